@@ -1,0 +1,159 @@
+#include "engine/storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+
+std::string DefaultDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/gridbound";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/gridbound";
+  return "./gridbound-data";
+}
+
+std::string& DataFolderRef() {
+  static std::string folder = DefaultDataFolder();
+  return folder;
+}
+
+std::string& StreamingFolderRef() {
+  static std::string folder = std::string(GRIDBOUND_ASSETS_DIR) + "/StreamingAssets";
+  return folder;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void FlushFolder(const std::filesystem::path& folder) {
+  int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+}  // namespace
+
+const std::string& Storage::DataFolder() { return DataFolderRef(); }
+void Storage::SetDataFolder(std::string folder) { DataFolderRef() = std::move(folder); }
+const std::string& Storage::StreamingAssetsFolder() { return StreamingFolderRef(); }
+void Storage::SetStreamingAssetsFolder(std::string folder) { StreamingFolderRef() = std::move(folder); }
+
+std::string Storage::DataPath(std::string_view fileName) {
+  return DataFolder() + "/" + std::string(fileName);
+}
+
+bool Storage::Exists(std::string_view fileName) { return FileExists(DataPath(fileName)); }
+
+std::optional<std::string> Storage::ReadText(std::string_view fileName) {
+  return ReadFile(DataPath(fileName));
+}
+
+bool Storage::WriteTextAtomic(std::string_view fileName, std::string_view text) {
+  return WriteFileAtomic(DataPath(fileName), text);
+}
+
+bool Storage::Rename(std::string_view fromName, std::string_view toName) {
+  std::error_code ec;
+  std::filesystem::rename(DataPath(fromName), DataPath(toName), ec);
+  if (ec) {
+    Log::Error("Could not rename {0} to {1}: {2}", DataPath(fromName), DataPath(toName), ec.message());
+    return false;
+  }
+  FlushFolder(std::filesystem::path(DataFolder()));
+  return true;
+}
+
+bool Storage::FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+std::optional<std::string> Storage::ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return out.str();
+}
+
+bool Storage::WriteFileAtomic(const std::string& path, std::string_view text) {
+  namespace fs = std::filesystem;
+  fs::path target(path);
+  fs::path folder = target.parent_path();
+  std::error_code ec;
+  if (!folder.empty()) fs::create_directories(folder, ec);
+  if (ec) {
+    Log::Error("Could not create the folder {0}: {1}", folder.string(), ec.message());
+    return false;
+  }
+  std::string temp = path + ".tmp" + std::to_string(::getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Error("Could not write {0}: {1}", path, std::strerror(errno));
+    return false;
+  }
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  int writeErrno = errno;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    Log::Error("Could not write {0}: {1}", path, std::strerror(writeErrno));
+    return false;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int renameErrno = errno;
+    ::unlink(temp.c_str());
+    Log::Error("Could not write {0}: {1}", path, std::strerror(renameErrno));
+    return false;
+  }
+  FlushFolder(folder);
+  return true;
+}
+
+bool Storage::ReadLines(const std::string& path, const std::function<bool(std::string_view line)>& onLine) {
+  std::optional<std::string> text = ReadFile(path);
+  if (!text) return false;
+  const std::string& s = *text;
+  size_t start = 0;
+  size_t i = 0;
+  while (i < s.size()) {
+    char c = s[i];
+    if (c == '\n' || c == '\r') {
+      if (!onLine(std::string_view(s).substr(start, i - start))) return true;
+      if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+    ++i;
+  }
+  if (start < s.size()) onLine(std::string_view(s).substr(start));
+  return true;
+}
+
+}  // namespace engine

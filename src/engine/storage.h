@@ -1,0 +1,43 @@
+#pragma once
+// Files the game keeps between runs (the writable data folder) and the read-only
+// streaming-assets folder shipped with the game.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Storage {
+ public:
+  // The writable data folder: --data-dir, else $XDG_DATA_HOME/gridbound, else
+  // ~/.local/share/gridbound. Created on first write.
+  static const std::string& DataFolder();
+  static void SetDataFolder(std::string folder);
+
+  // Folder of files read line by line by content tools and loaders ("assets/StreamingAssets").
+  static const std::string& StreamingAssetsFolder();
+  static void SetStreamingAssetsFolder(std::string folder);
+
+  // Whole-file helpers on paths relative to the data folder.
+  static std::string DataPath(std::string_view fileName);
+  static bool Exists(std::string_view fileName);
+  static std::optional<std::string> ReadText(std::string_view fileName);
+  // Writes through a temporary file in the same folder, flushed to disk, then renamed over the
+  // target and the folder flushed: a crash leaves either the old or the new file, never a torn one.
+  // On failure logs an error naming the file, leaves the previous file untouched, returns false.
+  static bool WriteTextAtomic(std::string_view fileName, std::string_view text);
+  // Renames a data file (same folder); false and an error line on failure.
+  static bool Rename(std::string_view fromName, std::string_view toName);
+
+  // Same operations on absolute or working-directory-relative paths.
+  static bool FileExists(const std::string& path);
+  static std::optional<std::string> ReadFile(const std::string& path);
+  static bool WriteFileAtomic(const std::string& path, std::string_view text);
+
+  // Reads a text file line by line. Lines end at "\n", "\r\n" or a lone "\r"; the terminator is
+  // not part of the line. Returns false (and calls nothing) when the file cannot be opened.
+  static bool ReadLines(const std::string& path, const std::function<bool(std::string_view line)>& onLine);
+};
+
+}  // namespace engine
