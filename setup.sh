@@ -46,3 +46,10 @@ fi
 
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Bounded fuzz run of the save reader; a crash or sanitizer report fails the test run.
+if command -v clang++ >/dev/null 2>&1; then
+  bash fuzz/run.sh 60
+else
+  echo "clang++ is not available: the fuzz run of the save reader was skipped."
+fi

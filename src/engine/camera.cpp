@@ -87,7 +87,14 @@ Camera* Camera::main() {
 void Camera::GetAllCameras(std::vector<Camera*>& out) {
   out.clear();
   out.insert(out.end(), EnabledCameras().begin(), EnabledCameras().end());
-  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->_depth < b->_depth; });
+  // Insertion sort: stable like std::stable_sort, without its temporary buffer (this runs on
+  // every drawn frame, and there are only a few cameras).
+  for (size_t i = 1; i < out.size(); ++i) {
+    Camera* c = out[i];
+    size_t j = i;
+    for (; j > 0 && out[j - 1]->_depth > c->_depth; --j) out[j] = out[j - 1];
+    out[j] = c;
+  }
 }
 
 }  // namespace engine

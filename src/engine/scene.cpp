@@ -52,6 +52,9 @@ Scene* SceneManager::LoadScene(std::string_view name) {
     ConstructionScope scope;
     it->second(scene);
   }
+  if (scene._hideRootsWhenBuilt) {
+    for (auto& root : scene._roots) root->SetActive(false);
+  }
   scene._loaded = true;
   return &scene;
 }

@@ -27,6 +27,9 @@ class Scene {
   void GetRootGameObjects(std::vector<GameObject*>& out) const;
   // First root with that name, or nullptr.
   GameObject* FindRoot(std::string_view name) const;
+  // Asked by a builder: once the whole scene has been built and woken, its roots are
+  // deactivated, so the scene is loaded (its components registered) but not shown.
+  void HideRootsWhenBuilt() { _hideRootsWhenBuilt = true; }
 
  private:
   friend class SceneManager;
@@ -36,6 +39,7 @@ class Scene {
 
   std::string _name;
   bool _loaded = false;
+  bool _hideRootsWhenBuilt = false;
   std::vector<std::unique_ptr<GameObject>> _roots;
 };
 

@@ -29,10 +29,21 @@ class Screen {
   static void SetFullscreenHandler(std::function<void(bool)> handler);
   static void NotifyFullscreen(bool fullscreen) { s_fullscreen = fullscreen; }
 
+  // Asks for presentation synchronised with every vertical refresh; the platform layer applies it
+  // where the display supports it (frames are paced to 60 Hz either way).
+  static void SetVSync(bool on) {
+    s_vsyncRequested = on;
+    if (s_vsyncHandler) s_vsyncHandler(on);
+  }
+  static bool vsyncRequested() { return s_vsyncRequested; }
+  static void SetVSyncHandler(std::function<void(bool)> handler) { s_vsyncHandler = std::move(handler); }
+
  private:
   static inline int s_width = kReferenceWidth;
   static inline int s_height = kReferenceHeight;
   static inline bool s_fullscreen = false;
+  static inline bool s_vsyncRequested = true;
+  static inline std::function<void(bool)> s_vsyncHandler;
 };
 
 }  // namespace engine

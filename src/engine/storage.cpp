@@ -89,6 +89,24 @@ bool Storage::Rename(std::string_view fromName, std::string_view toName) {
   return true;
 }
 
+void Storage::RemoveStaleTemporaries(std::string_view fileName) {
+  namespace fs = std::filesystem;
+  std::string prefix = std::string(fileName) + ".tmp";
+  std::error_code ec;
+  fs::directory_iterator it(DataFolder(), ec);
+  if (ec) return;
+  for (const fs::directory_entry& entry : it) {
+    std::string name = entry.path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    // Only our own pattern: the prefix followed by a process id.
+    if (name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
+    std::error_code removeError;
+    if (fs::remove(entry.path(), removeError)) {
+      Log::Info("Removed {0}, left by an interrupted write.", entry.path().string());
+    }
+  }
+}
+
 bool Storage::FileExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);

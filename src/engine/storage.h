@@ -29,6 +29,8 @@ class Storage {
   static bool WriteTextAtomic(std::string_view fileName, std::string_view text);
   // Renames a data file (same folder); false and an error line on failure.
   static bool Rename(std::string_view fromName, std::string_view toName);
+  // Removes temporary files that an interrupted WriteTextAtomic of `fileName` left behind.
+  static void RemoveStaleTemporaries(std::string_view fileName);
 
   // Same operations on absolute or working-directory-relative paths.
   static bool FileExists(const std::string& path);

@@ -27,6 +27,8 @@ Color Graphic::EffectiveColor() const {
   return c;
 }
 
+void Graphic::PopulateMesh(VertexList& /*out*/, const Rect& /*rect*/, Color /*color*/) const {}
+
 void Graphic::OnEnable() {
   transform().SetIsRect(true);
   Redraw::MarkDirty();

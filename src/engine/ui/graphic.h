@@ -6,10 +6,12 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/render/vertex_list.h"
 
 namespace engine {
 
 class Canvas;
+class Sprite;
 
 class Graphic : public Component {
  public:
@@ -26,6 +28,14 @@ class Graphic : public Component {
 
   // Effective colour: own colour with the alpha of the enclosing opacity groups applied.
   Color EffectiveColor() const;
+
+  // Drawing hook: appends this graphic's triangles in its local space (the coordinates of
+  // `rect`, its rectangle), with `color` its effective colour; uvs are relative to the
+  // rectangle of mainTexture(). The base adds nothing: a bare Graphic is an invisible area that
+  // still receives pointer hits.
+  virtual void PopulateMesh(VertexList& out, const Rect& rect, Color color) const;
+  // Texture of the triangles; nullptr draws them in plain colour.
+  virtual const Sprite* mainTexture() const { return nullptr; }
 
  protected:
   void OnEnable() override;

@@ -1,0 +1,28 @@
+#pragma once
+// The ending, after the last level of the map; the player returns to the map from it.
+#include "core/game_events.h"
+#include "core/game_state.h"
+#include "presentation/view.h"
+
+class GameStateEnding : public GameState {
+ public:
+  explicit GameStateEnding(Game* game) : GameState(game, "Ending") {}
+
+  using GameState::Load;
+  void Load() override;
+  LoadState GetLoadState() override { return _loaded ? LoadState::Loaded : LoadState::NotLoaded; }
+  void Unload() override;
+  void Enter() override;
+  void Exit() override;
+
+  void EndingFinished(EndingFinishedEvent e);
+
+ private:
+  bool _loaded = false;
+};
+
+// Sends EndingFinishedEvent in every frame in which a touch begins or confirm is pressed.
+class EndingView : public View {
+ protected:
+  void Update() override;
+};

@@ -1,0 +1,319 @@
+#include "engine/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/input/script_player.h"
+#include "engine/input/sdl_input.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/render/font.h"
+#include "engine/render/renderer.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "engine/storage.h"
+#include "engine/ui/event_system.h"
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::nanoseconds kFramePeriod{16'666'667};
+// With vsync the present already waited for the display: wake a little early for the next one.
+constexpr std::chrono::nanoseconds kVsyncMargin{2'000'000};
+
+constexpr int kDefaultWindowWidth = 1280;
+constexpr int kDefaultWindowHeight = 720;
+
+}  // namespace
+
+struct App::Impl {
+  AppConfig config;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  SDL_Surface* surface = nullptr;  // headless picture
+  std::unique_ptr<Renderer> renderer;
+  bool sdlStarted = false;
+  bool ttfStarted = false;
+  bool imageStarted = false;
+  bool vsync = false;
+  bool minimized = false;
+  bool windowDirty = true;  // the window needs the picture copied again
+  Image screenshot;
+
+  bool StartPlatform();
+  void StopPlatform();
+  void SetFullscreen(bool fullscreen);
+  platform::PictureViewport Viewport() const;
+  // Window events of the App; true when the window asks to close.
+  bool HandleWindowEvent(const SDL_Event& event, Engine& engine);
+  void WriteScreenshots(long long frame);
+  bool ScreenshotDue(long long frame) const;
+};
+
+bool App::Impl::StartPlatform() {
+  const bool headless = config.headless;
+  if (headless) {
+    // Nothing may need a display or a sound device.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  const Uint32 systems = headless ? (SDL_INIT_EVENTS | SDL_INIT_TIMER) : (SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  if (SDL_Init(systems) != 0) {
+    Log::Error("Could not start SDL: {0}", SDL_GetError());
+    return false;
+  }
+  sdlStarted = true;
+  if (TTF_Init() != 0) {
+    Log::Error("Could not start the font library: {0}", TTF_GetError());
+  } else {
+    ttfStarted = true;
+  }
+  imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  Screen::KeepAwake();
+
+  const int pictureW = Screen::width(), pictureH = Screen::height();
+  if (headless) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, pictureW, pictureH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) sdl = SDL_CreateSoftwareRenderer(surface);
+    if (sdl == nullptr) {
+      Log::Error("Could not create the offscreen renderer: {0}", SDL_GetError());
+      return false;
+    }
+  } else {
+    int w = kDefaultWindowWidth, h = kDefaultWindowHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+      float fit = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(w),
+                            static_cast<float>(usable.h) / static_cast<float>(h)});
+      w = static_cast<int>(static_cast<float>(w) * fit);
+      h = static_cast<int>(static_cast<float>(h) * fit);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (config.windowMode == AppConfig::WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (window == nullptr) {
+      Log::Error("Could not open the window: {0}", SDL_GetError());
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window, 320, 180);
+    Screen::NotifyFullscreen((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+    sdl = SDL_CreateRenderer(window, -1,
+                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl == nullptr) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (sdl == nullptr) {
+      Log::Error("Could not create a renderer: {0}", SDL_GetError());
+      return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+  renderer = std::make_unique<Renderer>(sdl, pictureW, pictureH);
+  if (!renderer->ok()) return false;
+  Screen::SetFullscreenHandler([this](bool fullscreen) { SetFullscreen(fullscreen); });
+  platform::InitInputDevices(headless);
+  return true;
+}
+
+void App::Impl::StopPlatform() {
+  Screen::SetFullscreenHandler({});
+  if (sdlStarted) platform::ShutdownInputDevices();
+  renderer.reset();
+  if (sdl != nullptr) SDL_DestroyRenderer(sdl);
+  sdl = nullptr;
+  if (surface != nullptr) SDL_FreeSurface(surface);
+  surface = nullptr;
+  if (window != nullptr) SDL_DestroyWindow(window);
+  window = nullptr;
+  Fonts::Shutdown();
+  if (ttfStarted) TTF_Quit();
+  if (imageStarted) IMG_Quit();
+  if (sdlStarted) SDL_Quit();
+  sdlStarted = ttfStarted = imageStarted = false;
+}
+
+void App::Impl::SetFullscreen(bool fullscreen) {
+  if (window != nullptr) {
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      Log::Warning("Could not switch fullscreen: {0}", SDL_GetError());
+      return;
+    }
+    windowDirty = true;
+  }
+  Screen::NotifyFullscreen(fullscreen);
+}
+
+platform::PictureViewport App::Impl::Viewport() const {
+  platform::PictureViewport v;
+  const int pw = renderer ? renderer->pictureWidth() : Screen::width();
+  const int ph = renderer ? renderer->pictureHeight() : Screen::height();
+  if (window == nullptr) {
+    v.windowWidth = pw;
+    v.windowHeight = ph;
+    v.width = static_cast<float>(pw);
+    v.height = static_cast<float>(ph);
+    return v;
+  }
+  // Mouse events come in window coordinates, so the window's own size is the reference.
+  SDL_GetWindowSize(window, &v.windowWidth, &v.windowHeight);
+  LetterboxRect box = ComputeLetterbox(v.windowWidth, v.windowHeight, pw, ph);
+  v.x = box.x;
+  v.y = box.y;
+  v.width = box.width;
+  v.height = box.height;
+  return v;
+}
+
+bool App::Impl::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
+  switch (event.type) {
+    case SDL_QUIT: return true;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: windowDirty = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!minimized) {
+            minimized = true;
+            engine.SendApplicationPause(true);
+          }
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          windowDirty = true;
+          if (minimized) {
+            minimized = false;
+            engine.SendApplicationPause(false);
+          }
+          break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat == 0) {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F11 || altEnter) Screen::SetFullscreen(!Screen::fullscreen());
+      }
+      break;
+    default: break;
+  }
+  return false;
+}
+
+bool App::Impl::ScreenshotDue(long long frame) const {
+  for (const ScreenshotRequest& s : config.screenshots) {
+    if (s.frame == frame) return true;
+  }
+  return false;
+}
+
+void App::Impl::WriteScreenshots(long long frame) {
+  for (const ScreenshotRequest& s : config.screenshots) {
+    if (s.frame != frame) continue;
+    if (renderer->ReadPicture(screenshot) && screenshot.SavePng(s.file)) {
+      Log::Info("Screenshot written: {0}", s.file);
+    }
+  }
+}
+
+App::App(AppConfig config) : _impl(std::make_unique<Impl>()) { _impl->config = std::move(config); }
+
+App::~App() { _impl->StopPlatform(); }
+
+int App::Run() {
+  Impl& app = *_impl;
+  const AppConfig& config = app.config;
+  if (!config.dataDir.empty()) Storage::SetDataFolder(config.dataDir);
+  if (config.seed) Random::Seed(*config.seed);
+
+  ScriptPlayer script;
+  const bool scripted = !config.scriptFile.empty();
+  if (scripted) {
+    std::string error;
+    if (!script.Load(config.scriptFile, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
+
+  if (!app.StartPlatform()) {
+    app.StopPlatform();
+    return 1;
+  }
+
+  int exitCode = 0;
+  {
+    Engine engine;
+    if (SceneManager::LoadScene(config.startScene) == nullptr) {
+      exitCode = 1;
+    } else if (config.frames == 0) {
+      engine.Quit();
+    } else {
+      Clock::time_point previousStart = Clock::now();
+      for (long long frame = 1;; ++frame) {
+        const Clock::time_point frameStart = Clock::now();
+
+        platform::BeginInputFrame();
+        const platform::PictureViewport viewport = app.Viewport();
+        bool closing = false;
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+          if (app.HandleWindowEvent(event, engine)) closing = true;
+          platform::HandleInputEvent(event, viewport);
+        }
+        if (closing) engine.Quit();
+        if (scripted) script.Apply(frame);
+        EventSystem::ProcessCurrent();
+
+        float dt = config.fixedDeltaTime;
+        if (dt <= 0) {
+          dt = frame == 1 ? 1.0f / 60.0f : std::chrono::duration<float>(frameStart - previousStart).count();
+        }
+        previousStart = frameStart;
+        engine.Tick(dt);
+
+        const bool quitting = closing || engine.quitRequested() || (scripted && script.quitRequestedAt(frame));
+        if (quitting) engine.Quit();
+
+        const bool screenshotDue = app.ScreenshotDue(frame);
+        bool presented = false;
+        if (!app.minimized || screenshotDue) {
+          const bool drew = app.renderer->Render(screenshotDue);
+          if (app.window != nullptr && (drew || app.windowDirty)) {
+            app.renderer->Present();
+            app.windowDirty = false;
+            presented = true;
+          }
+        }
+        if (screenshotDue) app.WriteScreenshots(frame);
+
+        if (config.frames > 0 && frame >= config.frames) {
+          engine.Quit();
+          break;
+        }
+        if (quitting) break;
+
+        std::this_thread::sleep_until(frameStart + kFramePeriod - (presented && app.vsync ? kVsyncMargin : std::chrono::nanoseconds(0)));
+      }
+    }
+  }
+  app.StopPlatform();
+  return exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// SDL event translation into engine::Input. The only input header that includes SDL: the App
+// loop uses it, game code never does.
+// Through pkg-config SDL's folder is on the include path; other users find it as <SDL2/SDL.h>.
+#if __has_include(<SDL.h>)
+#include <SDL.h>
+#else
+#include <SDL2/SDL.h>
+#endif
+
+#include "engine/input/key_code.h"
+#include "engine/math.h"
+
+namespace engine::platform {
+
+// Where the letterboxed picture sits in the window (window pixels, origin top-left).
+struct PictureViewport {
+  int windowWidth = 1920, windowHeight = 1080;  // window pixels
+  float x = 0, y = 0, width = 1920, height = 1080;  // picture in the window, origin top-left
+};
+
+// Opens game controllers (and watches hot-plug) and touch devices; nothing when headless.
+void InitInputDevices(bool headless);
+// Clears this frame's down/up edges; call once per frame before the events are handled.
+void BeginInputFrame();
+// Feeds one polled SDL event into engine::Input (keys, mouse, wheel, pads, touches).
+void HandleInputEvent(const SDL_Event& event, const PictureViewport& viewport);
+// The key code of an SDL key symbol (layout-aware: the letter printed on the key), or None.
+KeyCode KeyCodeFromSdl(SDL_Keycode sym);
+// Window coordinates to picture pixels (origin bottom-left). Points over the letterbox bars are
+// not clamped: they read off-picture (negative or past the picture size).
+Vec2 WindowToPicture(float windowX, float windowY, const PictureViewport& viewport);
+// Closes the game controllers opened by InitInputDevices or by hot-plug.
+void ShutdownInputDevices();
+
+}  // namespace engine::platform

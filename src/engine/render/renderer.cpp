@@ -1,0 +1,515 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/redraw.h"
+#include "engine/render/font.h"
+#include "engine/render/screen_fade.h"
+#include "engine/render/texture_atlas.h"
+#include "engine/render/world_renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+LetterboxRect ComputeLetterbox(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) {
+  if (windowWidth <= 0 || windowHeight <= 0 || pictureWidth <= 0 || pictureHeight <= 0) return {};
+  const auto ww = static_cast<float>(windowWidth), wh = static_cast<float>(windowHeight);
+  const float scale = std::min(ww / static_cast<float>(pictureWidth), wh / static_cast<float>(pictureHeight));
+  // Whole pixels, so the bars are even and the picture is not blurred by a half-pixel offset.
+  const float w = std::round(static_cast<float>(pictureWidth) * scale);
+  const float h = std::round(static_cast<float>(pictureHeight) * scale);
+  return {std::floor((ww - w) * 0.5f), std::floor((wh - h) * 0.5f), w, h};
+}
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// Glyphs are rasterised at the size they are drawn, so point sampling keeps them crisp; sharing
+// the pages of pixel art lets texts and pictures of the UI batch together.
+constexpr FilterMode kGlyphFilter = FilterMode::Point;
+
+struct GlyphEntry {
+  AtlasEntry atlas;
+  float left = 0, top = 0;  // offsets of the bitmap from the pen, in pixels (y up)
+  float width = 0, height = 0;
+  bool blank = false;
+};
+
+uint64_t GlyphKey(const Font& font, char32_t c) {
+  return (static_cast<uint64_t>(font.face()) << 56) | (static_cast<uint64_t>(font.pixelSize()) << 32) | c;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  SDL_Renderer* sdl = nullptr;
+  SDL_Texture* target = nullptr;
+  int width = 0, height = 0;
+  std::unique_ptr<TextureAtlas> atlases[2];  // by FilterMode
+  std::unordered_map<uint64_t, AtlasEntry> sprites;
+  std::unordered_map<uint64_t, GlyphEntry> glyphs;
+
+  // The batch being built.
+  std::vector<SDL_Vertex> batchVertices;
+  std::vector<int> batchIndices;
+  SDL_Texture* batchTexture = nullptr;
+  float batchWhiteU = 0, batchWhiteV = 0;
+  float batchTexelU = 0, batchTexelV = 0;
+  bool softwareTexels = false;
+
+  VertexList scratch;
+  std::vector<Camera*> cameras;
+  std::vector<WorldRenderer*> world;
+  std::vector<Graphic*> graphics;
+
+  uint64_t drawnVersion = 0;
+  RenderStats stats;
+  int uploadsBefore = 0;
+
+  TextureAtlas& Atlas(FilterMode f) {
+    auto& a = atlases[static_cast<int>(f)];
+    if (!a) a = std::make_unique<TextureAtlas>(sdl, f);
+    return *a;
+  }
+
+  int Uploads() const {
+    int n = 0;
+    for (const auto& a : atlases) {
+      if (a) n += a->uploads();
+    }
+    return n;
+  }
+
+  template <class V>
+  void NoteGrowth(const V& v, size_t before) {
+    if (v.capacity() != before) ++stats.growths;
+  }
+
+  void Flush() {
+    if (batchIndices.empty()) return;
+    SDL_RenderGeometry(sdl, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
+                       batchIndices.data(), static_cast<int>(batchIndices.size()));
+    ++stats.drawCalls;
+    stats.vertices += static_cast<int>(batchVertices.size());
+    stats.triangles += static_cast<int>(batchIndices.size() / 3);
+    batchVertices.clear();
+    batchIndices.clear();
+  }
+
+  static void FlushThunk(void* self) { static_cast<Impl*>(self)->Flush(); }
+
+  void UseTexture(TextureAtlas& atlas, int page) {
+    SDL_Texture* t = atlas.page(page);
+    if (t == batchTexture) return;
+    Flush();
+    batchTexture = t;
+    batchWhiteU = atlas.whiteU(page);
+    batchWhiteV = atlas.whiteV(page);
+    batchTexelU = atlas.texelU(page);
+    batchTexelV = atlas.texelV(page);
+  }
+
+  // Plain-colour triangles use the white block of whatever page is current.
+  void UseAnyTexture() {
+    if (batchTexture != nullptr) return;
+    TextureAtlas& a = Atlas(FilterMode::Point);
+    if (a.pageCount() == 0) {
+      // The first upload creates the first page; a 1×1 white picture costs nothing.
+      const uint8_t white[4] = {255, 255, 255, 255};
+      AtlasEntry e;
+      if (!a.Add(white, 4, 1, 1, e, &FlushThunk, this)) return;
+    }
+    UseTexture(a, 0);
+  }
+
+  const AtlasEntry* SpriteEntry(const Sprite& sprite) {
+    TextureAtlas& atlas = Atlas(sprite.filter());
+    auto it = sprites.find(sprite.id());
+    if (it != sprites.end() && it->second.generation == atlas.generation()) return &it->second;
+    const Image& image = sprite.image();
+    Rect r = sprite.rect();
+    const int x = static_cast<int>(r.x), w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    const int topRow = image.height() - static_cast<int>(r.y) - h;
+    const int pitch = image.width() * 4;
+    AtlasEntry entry;
+    if (w <= 0 || h <= 0 ||
+        !atlas.Add(image.rgba().data() + static_cast<size_t>(topRow) * pitch + static_cast<size_t>(x) * 4, pitch, w,
+                   h, entry, &FlushThunk, this)) {
+      return nullptr;
+    }
+    if (it == sprites.end()) {
+      ++stats.growths;
+      it = sprites.emplace(sprite.id(), entry).first;
+    } else {
+      it->second = entry;
+    }
+    return &it->second;
+  }
+
+  const GlyphEntry* Glyph(const Font& font, char32_t c) {
+    TextureAtlas& atlas = Atlas(kGlyphFilter);
+    const uint64_t key = GlyphKey(font, c);
+    auto it = glyphs.find(key);
+    if (it != glyphs.end() && (it->second.blank || it->second.atlas.generation == atlas.generation())) {
+      return &it->second;
+    }
+    GlyphEntry entry = Rasterize(font, c, atlas);
+    if (it == glyphs.end()) {
+      ++stats.growths;
+      it = glyphs.emplace(key, entry).first;
+    } else {
+      it->second = entry;
+    }
+    return &it->second;
+  }
+
+  GlyphEntry Rasterize(const Font& font, char32_t c, TextureAtlas& atlas) {
+    GlyphEntry entry;
+    entry.blank = true;
+    auto* ttf = static_cast<TTF_Font*>(font.handle());
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32(ttf, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance);
+    SDL_Surface* raw = TTF_RenderGlyph32_Blended(ttf, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    if (raw == nullptr) return entry;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (s == nullptr) return entry;
+    SDL_LockSurface(s);
+    // Trim to the inked pixels.
+    int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+      for (int x = 0; x < s->w; ++x) {
+        if (row[x * 4 + 3] != 0) {
+          x0 = std::min(x0, x);
+          x1 = std::max(x1, x);
+          y0 = std::min(y0, y);
+          y1 = std::max(y1, y);
+        }
+      }
+    }
+    if (x1 >= x0 && y1 >= y0) {
+      const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+      const auto* first = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y0) * s->pitch + x0 * 4;
+      if (atlas.Add(first, s->pitch, w, h, entry.atlas, &FlushThunk, this)) {
+        // The rendered surface puts the pen at x = -minx when the glyph reaches left of it,
+        // and the baseline at the font's ascent.
+        const int penX = minx < 0 ? -minx : 0;
+        entry.left = static_cast<float>(x0 - penX);
+        entry.top = font.ascent() - static_cast<float>(y0);
+        entry.width = static_cast<float>(w);
+        entry.height = static_cast<float>(h);
+        entry.blank = false;
+      }
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return entry;
+  }
+
+  // Appends the scratch list, transformed to picture pixels; uvs are remapped into `entry` or,
+  // without one, point at the white block.
+  void Submit(const VertexList& list, const Affine2D& toPicture, const AtlasEntry* entry) {
+    if (list.empty()) return;
+    const size_t vCap = batchVertices.capacity(), iCap = batchIndices.capacity();
+    const int base = static_cast<int>(batchVertices.size());
+    for (const DrawVertex& v : list.vertices()) {
+      Vec3 p = toPicture.Apply({v.position.x, v.position.y, 0});
+      SDL_Vertex out;
+      out.position = {p.x, p.y};
+      out.color = ToSdl(v.color);
+      if (entry != nullptr) {
+        out.tex_coord = {entry->u0 + v.uv.x * (entry->u1 - entry->u0), entry->v1 - v.uv.y * (entry->v1 - entry->v0)};
+      } else {
+        out.tex_coord = {batchWhiteU, batchWhiteV};
+      }
+      batchVertices.push_back(out);
+    }
+    for (int i : list.indices()) batchIndices.push_back(base + i);
+    if (softwareTexels && entry != nullptr) WidenQuadTexels(list, base);
+    NoteGrowth(batchVertices, vCap);
+    NoteGrowth(batchIndices, iCap);
+  }
+
+  // SDL's software renderer samples a textured triangle from the lowest to the highest texel
+  // coordinate inclusive, so an axis-aligned quad would lose its last row and column of texels.
+  // Quads (the layout VertexList::AddQuad writes) get their far edges moved out by one texel.
+  void WidenQuadTexels(const VertexList& list, int base) {
+    const auto& indices = list.indices();
+    const size_t quads = list.vertices().size() / 4;
+    if (quads * 4 != list.vertices().size() || indices.size() != quads * 6) return;
+    for (size_t q = 0; q < quads; ++q) {
+      const int* idx = &indices[q * 6];
+      const int first = static_cast<int>(q * 4);
+      if (idx[0] != first || idx[1] != first + 1 || idx[2] != first + 2 || idx[3] != first || idx[4] != first + 2 ||
+          idx[5] != first + 3) {
+        return;
+      }
+    }
+    for (size_t q = 0; q < quads; ++q) {
+      SDL_Vertex* v = &batchVertices[static_cast<size_t>(base) + q * 4];
+      float minU = v[0].tex_coord.x, maxU = minU, minV = v[0].tex_coord.y, maxV = minV;
+      for (int k = 1; k < 4; ++k) {
+        minU = std::min(minU, v[k].tex_coord.x);
+        maxU = std::max(maxU, v[k].tex_coord.x);
+        minV = std::min(minV, v[k].tex_coord.y);
+        maxV = std::max(maxV, v[k].tex_coord.y);
+      }
+      for (int k = 0; k < 4; ++k) {
+        if (maxU > minU && v[k].tex_coord.x == maxU) v[k].tex_coord.x += batchTexelU;
+        if (maxV > minV && v[k].tex_coord.y == maxV) v[k].tex_coord.y += batchTexelV;
+      }
+    }
+  }
+
+  void DrawTextured(const VertexList& list, const Affine2D& toPicture, const Sprite* sprite) {
+    if (list.empty()) return;
+    const AtlasEntry* entry = nullptr;
+    if (sprite != nullptr) {
+      entry = SpriteEntry(*sprite);
+      if (entry == nullptr) return;  // nothing to show (empty picture, or the upload failed)
+      UseTexture(Atlas(sprite->filter()), entry->page);
+    } else {
+      UseAnyTexture();
+      if (batchTexture == nullptr) return;
+    }
+    Submit(list, toPicture, entry);
+  }
+
+  void DrawText(const UIText& text, const Affine2D& toPicture) {
+    const Transform& t = text.transform();
+    const float scale = t.lossyScale().y;
+    const Font* font = nullptr;
+    const TextLayout* layout = text.LayoutFor(scale, &font);
+    if (layout == nullptr || font == nullptr || layout->glyphs().empty()) return;
+    const Rect rect = t.rect();
+    const Color color = text.EffectiveColor();
+    if (text.effect() != UIText::Effect::None) {
+      Color effect = text.effectColor();
+      effect.a *= color.a;
+      const Vec2 d = text.effectDistance();
+      if (text.effect() == UIText::Effect::Shadow) {
+        DrawGlyphs(*layout, *font, rect, scale, d, effect, toPicture);
+      } else {
+        const Vec2 offsets[4] = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}};
+        for (Vec2 o : offsets) DrawGlyphs(*layout, *font, rect, scale, o, effect, toPicture);
+      }
+    }
+    DrawGlyphs(*layout, *font, rect, scale, {}, color, toPicture);
+  }
+
+  void DrawGlyphs(const TextLayout& layout, const Font& font, const Rect& rect, float scale, Vec2 offset, Color color,
+                  const Affine2D& toPicture) {
+    TextureAtlas& atlas = Atlas(kGlyphFilter);
+    const float inv = 1.0f / scale;
+    scratch.Clear();
+    int page = -1;
+    auto submit = [&] {
+      if (page < 0 || scratch.empty()) return;
+      UseTexture(atlas, page);
+      Submit(scratch, toPicture, &kIdentityEntry);
+      scratch.Clear();
+    };
+    for (const PlacedGlyph& g : layout.glyphs()) {
+      const GlyphEntry* e = Glyph(font, g.codepoint);
+      if (e == nullptr || e->blank) continue;
+      if (e->atlas.page != page || e->atlas.generation != atlas.generation()) {
+        submit();
+        page = e->atlas.page;
+      }
+      const float x = rect.x + (g.pen.x + e->left) * inv + offset.x;
+      const float top = rect.y + (g.pen.y + e->top) * inv + offset.y;
+      // Uvs are the atlas's own here (the identity entry keeps them).
+      const Vec2 p[4] = {{x, top - e->height * inv}, {x, top}, {x + e->width * inv, top}, {x + e->width * inv, top - e->height * inv}};
+      const Vec2 uv[4] = {{e->atlas.u0, 1 - e->atlas.v1}, {e->atlas.u0, 1 - e->atlas.v0}, {e->atlas.u1, 1 - e->atlas.v0},
+                          {e->atlas.u1, 1 - e->atlas.v1}};
+      scratch.AddQuad(p, uv, color);
+    }
+    submit();
+  }
+
+  static inline const AtlasEntry kIdentityEntry{0, 0, 0, 1, 1, 0};
+
+  Affine2D CameraToPicture(const Camera& camera) const {
+    // 108 px per unit at orthographic size 5 on a 1080-pixel picture; y flipped for SDL.
+    const float k = static_cast<float>(height) / (2.0f * camera.orthographicSize());
+    const Vec3 c = camera.transform().position();
+    Affine2D m;
+    m.a = k;
+    m.d = -k;
+    m.tx = -c.x * k + static_cast<float>(width) * 0.5f;
+    m.ty = c.y * k + static_cast<float>(height) * 0.5f;
+    return m;
+  }
+
+  Affine2D UiToPicture() const {
+    Affine2D m;
+    m.d = -1;
+    m.ty = static_cast<float>(height);
+    return m;
+  }
+
+  void DrawFrame() {
+    SDL_SetRenderTarget(sdl, target);
+    batchTexture = nullptr;
+    Camera::GetAllCameras(cameras);
+    if (cameras.empty()) {
+      SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+      SDL_RenderClear(sdl);
+      ++stats.clears;
+    }
+    const size_t worldCap = world.capacity(), graphicsCap = graphics.capacity(), cameraCap = cameras.capacity();
+    WorldRenderer::CollectInDrawOrder(world);
+    for (Camera* camera : cameras) {
+      if (camera->clears()) {
+        Flush();
+        SDL_Color bg = ToSdl(camera->backgroundColor());
+        SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, bg.a);
+        SDL_RenderClear(sdl);
+        ++stats.clears;
+      }
+      const Affine2D view = CameraToPicture(*camera);
+      for (WorldRenderer* r : world) {
+        if (!r->isActiveAndEnabled()) continue;
+        scratch.Clear();
+        const size_t cap = scratch.vertices().capacity();
+        r->PopulateGeometry(scratch);
+        NoteGrowth(scratch.vertices(), cap);
+        DrawTextured(scratch, r->transform().localToWorld().Then(view), r->texture());
+      }
+    }
+
+    const Affine2D ui = UiToPicture();
+    if (ScreenFade::blend() > 0) {
+      scratch.Clear();
+      Color c = ScreenFade::color();
+      c.a = ScreenFade::blend();
+      scratch.AddRect({0, 0, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 1, 1}, c);
+      DrawTextured(scratch, ui, nullptr);
+    }
+
+    UIGraphics::CollectInDrawOrder(graphics);
+    for (Graphic* g : graphics) {
+      const Affine2D toPicture = g->transform().localToWorld().Then(ui);
+      if (const auto* text = dynamic_cast<const UIText*>(g)) {
+        DrawText(*text, toPicture);
+        continue;
+      }
+      scratch.Clear();
+      const size_t cap = scratch.vertices().capacity();
+      g->PopulateMesh(scratch, g->transform().rect(), g->EffectiveColor());
+      NoteGrowth(scratch.vertices(), cap);
+      DrawTextured(scratch, toPicture, g->mainTexture());
+    }
+    Flush();
+    NoteGrowth(world, worldCap);
+    NoteGrowth(graphics, graphicsCap);
+    NoteGrowth(cameras, cameraCap);
+  }
+};
+
+Renderer::Renderer(SDL_Renderer* sdl, int pictureWidth, int pictureHeight) : _impl(std::make_unique<Impl>()) {
+  _impl->sdl = sdl;
+  _impl->width = pictureWidth;
+  _impl->height = pictureHeight;
+  if (sdl == nullptr) return;
+  _impl->target =
+      SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pictureWidth, pictureHeight);
+  if (_impl->target == nullptr) {
+    Log::Error("Could not create the {0}×{1} picture: {2}", pictureWidth, pictureHeight, SDL_GetError());
+    return;
+  }
+  SDL_RendererInfo info;
+  _impl->softwareTexels = SDL_GetRendererInfo(sdl, &info) == 0 && std::strcmp(info.name, "software") == 0;
+  SDL_SetTextureScaleMode(_impl->target, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(_impl->target, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+  _impl->batchVertices.reserve(4096);
+  _impl->batchIndices.reserve(6144);
+  _impl->sprites.reserve(1024);
+  _impl->glyphs.reserve(1024);
+}
+
+Renderer::~Renderer() {
+  _impl->atlases[0].reset();
+  _impl->atlases[1].reset();
+  if (_impl->target != nullptr) SDL_DestroyTexture(_impl->target);
+}
+
+bool Renderer::ok() const { return _impl->target != nullptr; }
+int Renderer::pictureWidth() const { return _impl->width; }
+int Renderer::pictureHeight() const { return _impl->height; }
+bool Renderer::needsRedraw() const { return Redraw::version() != _impl->drawnVersion; }
+const RenderStats& Renderer::stats() const { return _impl->stats; }
+
+bool Renderer::Render(bool force) {
+  _impl->stats = {};
+  if (!ok() || (!force && !needsRedraw())) return false;
+  // Taken before drawing: a change made while drawing shows in the next frame.
+  _impl->drawnVersion = Redraw::version();
+  const int uploads = _impl->Uploads();
+  _impl->DrawFrame();
+  _impl->stats.uploads = _impl->Uploads() - uploads;
+  return true;
+}
+
+void Renderer::Present() {
+  if (!ok()) return;
+  SDL_Renderer* sdl = _impl->sdl;
+  SDL_SetRenderTarget(sdl, nullptr);
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderClear(sdl);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl, &w, &h);
+  LetterboxRect box = ComputeLetterbox(w, h, _impl->width, _impl->height);
+  SDL_FRect dst{box.x, box.y, box.width, box.height};
+  SDL_RenderCopyF(sdl, _impl->target, nullptr, &dst);
+  SDL_RenderPresent(sdl);
+}
+
+bool Renderer::ReadPicture(Image& out) {
+  if (!ok()) return false;
+  if (out.width() != _impl->width || out.height() != _impl->height) out = Image(_impl->width, _impl->height);
+  SDL_SetRenderTarget(_impl->sdl, _impl->target);
+  if (SDL_RenderReadPixels(_impl->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba().data(), _impl->width * 4) != 0) {
+    Log::Error("Could not read the picture back: {0}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+OffscreenRenderer::OffscreenRenderer(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    Log::Error("Could not create the offscreen surface: {0}", SDL_GetError());
+    _renderer = std::make_unique<Renderer>(nullptr, width, height);
+    return;
+  }
+  _surface = surface;
+  _sdl = SDL_CreateSoftwareRenderer(surface);
+  if (_sdl == nullptr) Log::Error("Could not create the software renderer: {0}", SDL_GetError());
+  _renderer = std::make_unique<Renderer>(_sdl, width, height);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+  _renderer.reset();
+  if (_sdl != nullptr) SDL_DestroyRenderer(_sdl);
+  if (_surface != nullptr) SDL_FreeSurface(static_cast<SDL_Surface*>(_surface));
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "level/game_state_level.h"
+
+#include "core/event_dispatcher.h"
+#include "core/game.h"
+#include "engine/format.h"
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/time.h"
+#include "level/level_screen_view.h"
+#include "presentation/view.h"
+
+void GameStateLevel::Setup(const std::any& arg1) {
+  if (const auto* inputs = std::any_cast<GameStateLevelInputs>(&arg1)) {
+    _levelDescription = *inputs;
+  } else {
+    engine::Log::Error("The level state was started without level inputs.");
+  }
+}
+
+void GameStateLevel::Load() {
+  ShowRootGameObjects(true);
+  View::binder.InjectAll(*this);
+  _loadState = LoadState::Loading;
+  _content.reset();
+  unsigned generation = ++_loadGeneration;
+  LevelContent::LoadAsync(_levelDescription.levelName, [this, generation](std::optional<LevelContent> content) {
+    if (generation != _loadGeneration) return;  // an older load finishing after a newer one began
+    if (!content) engine::Log::Error("Level \"{0}\" could not be loaded.", _levelDescription.levelName);
+    _content = std::move(content);
+    _loadState = LoadState::Loaded;
+  });
+}
+
+void GameStateLevel::Unload() {
+  ++_loadGeneration;
+  HidePauseMenu();
+  ShowRootGameObjects(false);
+  _content.reset();
+  _loadState = LoadState::NotLoaded;
+}
+
+void GameStateLevel::Enter() {
+  _entered = true;
+  _isPaused = false;
+  Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateLevel::OnMenuButton);
+  if (screen == nullptr) return;
+  std::string details;
+  if (!_content) {
+    details = "This level could not be loaded.";
+  } else if (_content->IsChest()) {
+    details = "A treasure chest.";
+  } else if (_content->IsBoss()) {
+    details = "A boss fight.";
+  } else {
+    details = engine::Format("{0} monster{1}.", _content->MonsterCount(), _content->MonsterCount() > 1 ? "s" : "");
+  }
+  screen->ShowLevel(_levelDescription.levelName, details);
+}
+
+void GameStateLevel::Exit() {
+  if (!_entered) return;
+  _entered = false;
+  HidePauseMenu();
+  Zarn::EventDispatcher::global.RemoveListener<Zarn::MenuButtonEvent>(this, &GameStateLevel::OnMenuButton);
+  _game->save.Write();
+}
+
+void GameStateLevel::Update(float) {
+  if (!_entered) return;
+  if (engine::Input::GetButtonDown("Cancel")) {
+    if (_isPaused) {
+      HidePauseMenu();
+    } else {
+      ShowPauseMenu();
+    }
+  }
+}
+
+void GameStateLevel::ShowPauseMenu() {
+  if (!_entered || _isPaused) return;
+  _isPaused = true;
+  engine::Time::SetTimeScale(0);
+  if (pauseView != nullptr) pauseView->SetVisible(true);
+}
+
+void GameStateLevel::HidePauseMenu() {
+  if (!_isPaused) return;
+  _isPaused = false;
+  engine::Time::SetTimeScale(1);
+  if (pauseView != nullptr) pauseView->SetVisible(false);
+}
+
+void GameStateLevel::OnMenuButton(Zarn::MenuButtonEvent e) {
+  switch (e.id) {
+    case Zarn::ButtonID::RESUME:
+      HidePauseMenu();
+      break;
+    case Zarn::ButtonID::BACK_TO_MAP:
+      if (_isPaused) _game->states.Play(Game::StateID::MAP);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The state in which one level is played. Created once and reused for every level; the map
+// starts it with Play(LEVEL, GameStateLevelInputs). It loads the level's content record when it
+// loads; the grid, the fight and the HUD come with their issues.
+#include <optional>
+
+#include "core/binder.h"
+#include "core/game_events.h"
+#include "core/game_state.h"
+#include "level/game_state_level_inputs.h"
+#include "level/level_content.h"
+
+class LevelScreenView;
+class ViewPause;
+
+class GameStateLevel : public GameState {
+ public:
+  enum class State { Play = 0, Won = 1, Lost = 2 };
+
+  explicit GameStateLevel(Game* game) : GameState(game, "Level") {}
+
+  LevelScreenView* screen = nullptr;
+  ViewPause* pauseView = nullptr;
+  void DeclareInjections(Injector& in) {
+    in.Inject(screen);
+    in.Inject(pauseView);
+  }
+
+  using GameState::Setup;
+  void Setup(const std::any& arg1) override;
+  using GameState::Load;
+  void Load() override;
+  LoadState GetLoadState() override { return _loadState; }
+  void Unload() override;
+  void Enter() override;
+  void Exit() override;
+  void Update(float dt) override;
+
+  void ShowPauseMenu();
+  void HidePauseMenu();
+  bool isPaused() const { return _isPaused; }
+  const GameStateLevelInputs& levelDescription() const { return _levelDescription; }
+  const std::optional<LevelContent>& content() const { return _content; }
+
+  void OnMenuButton(Zarn::MenuButtonEvent e);
+
+ private:
+  GameStateLevelInputs _levelDescription;
+  std::optional<LevelContent> _content;
+  LoadState _loadState = LoadState::NotLoaded;
+  unsigned _loadGeneration = 0;
+  bool _entered = false;
+  bool _isPaused = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The map between levels. Until the world map arrives it lists the registered levels; picking
+// one plays it, cancel returns to the title. It hears of victories even while a level runs.
+#include "core/binder.h"
+#include "core/game_events.h"
+#include "core/game_state.h"
+
+class MapLevelListView;
+
+class GameStateMap : public GameState {
+ public:
+  explicit GameStateMap(Game* game);
+  ~GameStateMap() override;
+
+  MapLevelListView* view = nullptr;
+  void DeclareInjections(Injector& in) { in.Inject(view); }
+
+  using GameState::Load;
+  void Load() override;
+  LoadState GetLoadState() override { return _loadState; }
+  void Unload() override;
+  void Enter() override;
+  void Exit() override;
+  void Update(float dt) override;
+
+  void OnMenuButton(Zarn::MenuButtonEvent e);
+  void OnPlayerWon(PlayerWonEvent e);
+  bool hasWon() const { return _hasWon; }
+
+ private:
+  void StartLevel(int index);
+
+  LoadState _loadState = LoadState::NotLoaded;
+  bool _hasWon = false;
+  bool _entered = false;
+  int _choiceConnection = 0;
+};

@@ -1,0 +1,65 @@
+#include "map/map_level_list_view.h"
+
+#include "engine/ui/event_system.h"
+#include "scenes/ui_builder.h"
+
+namespace {
+// "10x10_winged_boot" → "Winged boot (10×10)".
+std::string DisplayName(const std::string& levelName) {
+  size_t underscore = levelName.find('_');
+  std::string size = underscore == std::string::npos ? "" : levelName.substr(0, underscore);
+  std::string name = underscore == std::string::npos ? levelName : levelName.substr(underscore + 1);
+  for (char& c : name) {
+    if (c == '_') c = ' ';
+  }
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  size_t x = size.find('x');
+  if (x != std::string::npos) size.replace(x, 1, "\u00d7");
+  return size.empty() ? name : name + "  (" + size + ")";
+}
+}  // namespace
+
+void MapLevelListView::Show(const std::vector<std::string>& levelNames, const std::vector<bool>& done) {
+  if (listRoot == nullptr) return;
+  for (auto& entry : _entries) {
+    if (engine::Button* button = entry.get()) engine::DestroyImmediate(&button->gameObject());
+  }
+  _entries.clear();
+  constexpr int kColumns = 2;
+  constexpr float kWidth = 620, kHeight = 76, kGapX = 40, kGapY = 18;
+  for (size_t i = 0; i < levelNames.size(); ++i) {
+    int column = static_cast<int>(i) % kColumns;
+    int row = static_cast<int>(i) / kColumns;
+    float x = (static_cast<float>(column) - 0.5f) * (kWidth + kGapX);
+    float y = -static_cast<float>(row) * (kHeight + kGapY);
+    bool isDone = i < done.size() && done[i];
+    std::string label = (isDone ? "\u2713 " : "") + DisplayName(levelNames[i]);
+    auto& button = ui::AddMenuButton(*listRoot, "Level " + levelNames[i],
+                                     ui::RectSpec::At({0.5f, 1}, {x, y - kHeight / 2}, {kWidth, kHeight}), label,
+                                     Zarn::ButtonID::NONE);
+    int index = static_cast<int>(i);
+    button.onClick.Connect([this, index] { onLevelChosen.Invoke(index); });
+    _entries.emplace_back(&button);
+  }
+  // Keys and pad move through the list as it reads: across, then down.
+  for (size_t i = 0; i < _entries.size(); ++i) {
+    engine::Navigation nav;
+    nav.mode = engine::Navigation::Mode::Explicit;
+    auto at = [&](long long j) -> engine::Button* {
+      return j >= 0 && j < static_cast<long long>(_entries.size()) ? _entries[static_cast<size_t>(j)].get() : nullptr;
+    };
+    long long k = static_cast<long long>(i);
+    nav.selectOnLeft = k % kColumns > 0 ? at(k - 1) : nullptr;
+    nav.selectOnRight = k % kColumns < kColumns - 1 ? at(k + 1) : nullptr;
+    nav.selectOnUp = at(k - kColumns);
+    nav.selectOnDown = at(k + kColumns);
+    _entries[i]->SetNavigation(nav);
+  }
+}
+
+void MapLevelListView::SelectFirst() {
+  if (_entries.empty() || !_entries.front()) return;
+  if (engine::EventSystem* events = engine::EventSystem::current()) {
+    events->SetSelectedGameObject(&_entries.front()->gameObject());
+  }
+}

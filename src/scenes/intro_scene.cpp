@@ -1,0 +1,42 @@
+#include "core/event_dispatcher.h"
+#include "core/game_events.h"
+#include "core/game_state_intro.h"
+#include "presentation/localized_text.h"
+#include "scenes/game_scenes.h"
+#include "scenes/ui_builder.h"
+#include "toolkit/select_on_enable.h"
+
+void BuildIntroScene(engine::Scene& scene) {
+  engine::GameObject& canvas = ui::CreateCanvas(scene, "Intro Canvas", 0);
+  canvas.AddComponent<ViewIntro>();
+  ui::AddImage(canvas, "Background", ui::RectSpec::Fill(), ui::palette::Ink).SetRaycastTarget(false);
+
+  ui::TextStyle heading;
+  heading.size = 84;
+  heading.face = engine::FontFace::Bold;
+  heading.shadow = true;
+  ui::AddText(canvas, "Heading", ui::RectSpec::At({0.5f, 1}, {0, -200}, {1600, 120}), "", heading)
+      .gameObject()
+      .AddComponent<LocalizedText>("INTRO_CHOOSE_HERO");
+
+  // Until the hero choice screen arrives: one button per hero starts the game with it.
+  engine::UIText* boyLabel = nullptr;
+  auto& boy = ui::AddMenuButton(canvas, "Hero Boy", ui::RectSpec::At({0.5f, 0.5f}, {-300, -40}, {460, 120}), "",
+                                Zarn::ButtonID::NONE, &boyLabel);
+  boyLabel->gameObject().AddComponent<LocalizedText>("HERO_BOY");
+  boy.onClick.Connect([] { Zarn::EventDispatcher::global.Send(PlayEvent(Gender::Man)); });
+  engine::UIText* girlLabel = nullptr;
+  auto& girl = ui::AddMenuButton(canvas, "Hero Girl", ui::RectSpec::At({0.5f, 0.5f}, {300, -40}, {460, 120}), "",
+                                 Zarn::ButtonID::NONE, &girlLabel);
+  girlLabel->gameObject().AddComponent<LocalizedText>("HERO_GIRL");
+  girl.onClick.Connect([] { Zarn::EventDispatcher::global.Send(PlayEvent(Gender::Woman)); });
+  engine::Navigation boyNav;
+  boyNav.mode = engine::Navigation::Mode::Explicit;
+  boyNav.selectOnRight = &girl;
+  boy.SetNavigation(boyNav);
+  engine::Navigation girlNav;
+  girlNav.mode = engine::Navigation::Mode::Explicit;
+  girlNav.selectOnLeft = &boy;
+  girl.SetNavigation(girlNav);
+  boy.gameObject().AddComponent<Zarn::SelectOnEnable>();
+}

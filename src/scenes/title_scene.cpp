@@ -1,0 +1,128 @@
+#include <string>
+#include <vector>
+
+#include "core/build_version.h"
+#include "core/view_title.h"
+#include "presentation/localized_text.h"
+#include "scenes/game_scenes.h"
+#include "scenes/ui_builder.h"
+
+namespace {
+
+// The title's emblem: a small solved nonogram (a sword) with its clues.
+constexpr const char* kEmblem[] = {
+    "........##",
+    ".......###",
+    "......###.",
+    ".....###..",
+    "#...###...",
+    ".#.###....",
+    "..###.....",
+    "..##......",
+    ".#..#.....",
+    "#.........",
+};
+constexpr int kEmblemSize = 10;
+
+std::string Clue(const std::vector<bool>& line) {
+  std::string clue;
+  int run = 0;
+  for (size_t i = 0; i <= line.size(); ++i) {
+    if (i < line.size() && line[i]) {
+      ++run;
+    } else if (run > 0) {
+      if (!clue.empty()) clue += ' ';
+      clue += std::to_string(run);
+      run = 0;
+    }
+  }
+  return clue.empty() ? "0" : clue;
+}
+
+void BuildEmblem(engine::GameObject& parent) {
+  constexpr float kCell = 46, kGap = 4, kClueBand = 150;
+  const float gridSide = kEmblemSize * kCell + (kEmblemSize - 1) * kGap;
+  engine::GameObject& emblem =
+      ui::CreateRect(parent, "Emblem", ui::RectSpec::At({0.27f, 0.5f}, {kClueBand / 2, -40}, {gridSide, gridSide}));
+  ui::AddImage(emblem, "Board", ui::RectSpec::Fill(-12), {0.20f, 0.23f, 0.34f, 1}).SetRaycastTarget(false);
+  for (int row = 0; row < kEmblemSize; ++row) {
+    for (int column = 0; column < kEmblemSize; ++column) {
+      bool filled = kEmblem[row][column] == '#';
+      engine::Color color = filled ? ui::palette::Paper : engine::Color{0.30f, 0.34f, 0.49f, 1};
+      float x = column * (kCell + kGap) - gridSide / 2 + kCell / 2;
+      float y = gridSide / 2 - row * (kCell + kGap) - kCell / 2;
+      ui::AddImage(emblem, "Cell", ui::RectSpec::At({0.5f, 0.5f}, {x, y}, {kCell, kCell}), color).SetRaycastTarget(false);
+    }
+  }
+  ui::TextStyle clueStyle;
+  clueStyle.size = 26;
+  clueStyle.color = ui::palette::Muted;
+  for (int row = 0; row < kEmblemSize; ++row) {
+    std::vector<bool> line;
+    for (int column = 0; column < kEmblemSize; ++column) line.push_back(kEmblem[row][column] == '#');
+    float y = gridSide / 2 - row * (kCell + kGap) - kCell / 2;
+    clueStyle.alignment = engine::TextAnchor::MiddleRight;
+    ui::AddText(emblem, "Row Clue", ui::RectSpec::At({0, 0.5f}, {-kClueBand / 2 - 24, y}, {kClueBand, kCell}),
+                Clue(line), clueStyle);
+  }
+  for (int column = 0; column < kEmblemSize; ++column) {
+    std::vector<bool> line;
+    for (int row = 0; row < kEmblemSize; ++row) line.push_back(kEmblem[row][column] == '#');
+    std::string clue = Clue(line);
+    for (char& c : clue) {
+      if (c == ' ') c = '\n';
+    }
+    float x = column * (kCell + kGap) - gridSide / 2 + kCell / 2;
+    clueStyle.alignment = engine::TextAnchor::LowerCenter;
+    ui::AddText(emblem, "Column Clue", ui::RectSpec::At({0.5f, 1}, {x, 24 + 60}, {kCell + 10, 120}), clue, clueStyle);
+  }
+}
+
+}  // namespace
+
+void BuildTitleScene(engine::Scene& scene) {
+  engine::GameObject& canvas = ui::CreateCanvas(scene, "Title Canvas", 0);
+  ui::AddImage(canvas, "Background", ui::RectSpec::Fill(), ui::palette::Ink).SetRaycastTarget(false);
+
+  engine::GameObject& viewObject = ui::CreateRect(canvas, "Title View", ui::RectSpec::Fill());
+  auto& view = viewObject.AddComponent<ViewTitle>();
+  engine::GameObject& content = ui::CreateRect(viewObject, "Content", ui::RectSpec::Fill());
+
+  BuildEmblem(content);
+
+  ui::TextStyle titleStyle;
+  titleStyle.size = 150;
+  titleStyle.face = engine::FontFace::Bold;
+  titleStyle.color = ui::palette::Paper;
+  titleStyle.shadow = true;
+  ui::AddText(content, "Game Name", ui::RectSpec::At({0.71f, 0.5f}, {0, 250}, {900, 200}), "Gridbound", titleStyle);
+  ui::AddImage(content, "Underline", ui::RectSpec::At({0.71f, 0.5f}, {0, 132}, {560, 10}), ui::palette::Accent)
+      .SetRaycastTarget(false);
+
+  engine::UIText* playLabel = nullptr;
+  auto& play = ui::AddMenuButton(content, "Play", ui::RectSpec::At({0.71f, 0.5f}, {0, -10}, {520, 96}), "",
+                                 Zarn::ButtonID::PLAY, &playLabel);
+  engine::UIText* quitLabel = nullptr;
+  auto& quit = ui::AddMenuButton(content, "Quit", ui::RectSpec::At({0.71f, 0.5f}, {0, -130}, {520, 96}), "",
+                                 Zarn::ButtonID::QUIT, &quitLabel);
+  quitLabel->gameObject().AddComponent<LocalizedText>("BTN_QUIT");
+  engine::Navigation playNav;
+  playNav.mode = engine::Navigation::Mode::Explicit;
+  playNav.selectOnDown = &quit;
+  playNav.selectOnUp = &quit;
+  play.SetNavigation(playNav);
+  engine::Navigation quitNav = playNav;
+  quitNav.selectOnDown = &play;
+  quitNav.selectOnUp = &play;
+  quit.SetNavigation(quitNav);
+  view.textNewOrContinue = playLabel;
+  view.entries = {&play, &quit};
+
+  BuildVersion version;
+  version.ReadFile();
+  ui::TextStyle versionStyle;
+  versionStyle.size = 26;
+  versionStyle.color = ui::palette::Muted;
+  versionStyle.alignment = engine::TextAnchor::LowerRight;
+  ui::AddText(content, "Version", {{1, 0}, {1, 0}, {1, 0}, {-30, 24}, {600, 40}}, version.ToString(), versionStyle);
+}

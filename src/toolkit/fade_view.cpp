@@ -1,0 +1,46 @@
+#include "toolkit/fade_view.h"
+
+#include "engine/time.h"
+
+namespace Zarn {
+
+void FadeView::Show() {
+  _mustHide = false;
+  _crossFader.FadeToChannel2(fadeDuration);
+  _numFramesShown = 0;
+}
+
+bool FadeView::FinishedShow() { return _crossFader.Channel1() <= 0 && _numFramesShown > 2; }
+
+void FadeView::Hide() {
+  _mustHide = true;
+  _mustHideInFrames = 2;
+}
+
+bool FadeView::FinishedHide() { return _crossFader.mix() <= 0; }
+
+void FadeView::LateUpdate() {
+  // Real time: the fade must not follow the game's time scale.
+  _crossFader.Update(engine::Time::unscaledDeltaTime());
+  const float mix = _crossFader.mix();
+  if (mix != 0) {
+    if (canvas != nullptr) canvas->SetActive(true);
+    if (image != nullptr) {
+      engine::Color color = image->color();
+      color.a = mix;
+      image->SetColor(color);
+    }
+  } else if (canvas != nullptr) {
+    canvas->SetActive(false);
+  }
+  if (_mustHide) {
+    --_mustHideInFrames;
+    if (_mustHideInFrames <= 0) {
+      _mustHide = false;
+      _crossFader.FadeToChannel1(fadeDuration);
+    }
+  }
+  if (_crossFader.Channel1() <= 0) ++_numFramesShown;
+}
+
+}  // namespace Zarn
