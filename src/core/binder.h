@@ -83,8 +83,6 @@ class Binder {
     }
   }
 
-  bool empty() const { return _uniqueInstances.empty(); }
-
   // "Zarn::FadeView" → "FadeView", "Zarn::SingletonBehaviour<Game>" → "SingletonBehaviour".
   static std::string TypeName(const std::type_info& type);
 

@@ -9,9 +9,9 @@
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "level/game_state_level.h"
-#include "level/game_state_level_inputs.h"
 #include "map/game_state_map.h"
 #include "persistence/achievements.h"
+#include "persistence/player_prefs_save.h"
 #include "presentation/view.h"
 #include "toolkit/fade_view.h"
 
@@ -33,6 +33,7 @@ void Game::Init() {
   vibrations = std::make_unique<VibrationManager_Dummy>();
   Save::Init();
   save = Save::Read();
+  Achievements::Init();
   if (fadeTransition != nullptr) states.defaultTransition = fadeTransition;
   RegisterStates();
   // The quest model joins Game::models with the quests issue.
@@ -57,33 +58,34 @@ void Game::Run() {
   _isRunning = true;
   // The input manager is initialised here once it exists.
   options.ApplyAll();
-  PlayFirstState();
+  Config config;
+  if (Constants::IsDevelopmentBuild()) config.Load();
+  FirstState first = ChooseFirstState(Constants::IsDevelopmentBuild(), config);
+  if (first.level) {
+    states.Play(first.id, *first.level);
+  } else {
+    states.Play(first.id);
+  }
 }
 
-void Game::PlayFirstState() {
-  if (!Constants::IsDevelopmentBuild()) {
-    states.Play(StateID::TITLE);
-    return;
-  }
-  Config config;
-  config.Load();
+Game::FirstState Game::ChooseFirstState(bool developmentBuild, const Config& config) {
+  FirstState first;
+  if (!developmentBuild) return first;
   std::string level = config.GetString("level", "");
-  if (level.empty()) {
-    states.Play(StateID::TITLE);
-    return;
-  }
+  if (level.empty()) return first;
   if (!IsPlainLevelName(level)) {
     engine::Log::Error("Refused the level \"{0}\" of the config: a level name cannot hold a path.", level);
-    states.Play(StateID::TITLE);
-    return;
+    return first;
   }
-  states.Play(StateID::LEVEL, GameStateLevelInputs(-1, level, false, BiomeID::Desert, nullptr));
+  first.id = StateID::LEVEL;
+  first.level = GameStateLevelInputs(-1, level, false, BiomeID::Desert, nullptr);
+  return first;
 }
 
 void Game::Update() {
   if (!_isRunning) return;
   float dt = GuardFrameTime(engine::Time::unscaledDeltaTime());
-  vibrations->Update(dt);
+  if (vibrations) vibrations->Update(dt);
   states.Update(dt);
   // Screen effects, tweens and tasks advance here, in that order, once they exist.
   Achievements::Update();
@@ -92,6 +94,11 @@ void Game::Update() {
 void Game::LateUpdate() {
   if (!_isRunning) return;
   states.LateUpdate(engine::Time::unscaledDeltaTime());
+}
+
+void Game::OnDestroy() {
+  if (GameState* current = states.GetCurrentState()) current->Exit();
+  PlayerPrefsSave::Init(nullptr, nullptr);
 }
 
 void Game::OnApplicationPause(bool pause) {

@@ -5,10 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include <optional>
+
 #include "core/binder.h"
+#include "core/config.h"
 #include "core/game_fsm.h"
 #include "core/singleton_behaviour.h"
 #include "core/vibration_manager.h"
+#include "level/game_state_level_inputs.h"
 #include "level/level_description_registry.h"
 #include "persistence/options.h"
 #include "persistence/save.h"
@@ -53,6 +57,14 @@ class Game : public Zarn::SingletonBehaviour<Game> {
 
   void DeclareInjections(Injector& in) { in.Inject(fadeTransition); }
 
+  // The first state to play: TITLE, or in a development build the level that the "config"
+  // resource names under "level" (started directly, as from no waypoint, in the Desert).
+  struct FirstState {
+    StateID id = StateID::TITLE;
+    std::optional<GameStateLevelInputs> level;
+  };
+  static FirstState ChooseFirstState(bool developmentBuild, const Config& config);
+
  protected:
   // The game's update pass runs before every other component's.
   int executionOrder() const override { return -1000; }
@@ -60,10 +72,12 @@ class Game : public Zarn::SingletonBehaviour<Game> {
   void Update() override;
   void LateUpdate() override;
   void OnApplicationPause(bool pause) override;
+  // The current state stops listening and the preference store lets go of the save, so nothing
+  // is left pointing at a game that is gone.
+  void OnDestroy() override;
 
  private:
   void RegisterStates();
-  void PlayFirstState();
 
   bool _isRunning = false;
   std::vector<std::unique_ptr<GameState>> _ownedStates;

@@ -140,32 +140,39 @@ void Transform::SetIsRect(bool isRect) {
 }
 
 void Transform::SetAnchorMin(Vec2 v) {
+  _isRect = true;
   _anchorMin = v;
   Changed();
 }
 void Transform::SetAnchorMax(Vec2 v) {
+  _isRect = true;
   _anchorMax = v;
   Changed();
 }
 void Transform::SetAnchors(Vec2 min, Vec2 max) {
+  _isRect = true;
   _anchorMin = min;
   _anchorMax = max;
   Changed();
 }
 void Transform::SetPivot(Vec2 v) {
+  _isRect = true;
   _pivot = v;
   Changed();
 }
 void Transform::SetAnchoredPosition(Vec2 v) {
+  _isRect = true;
   _anchoredPosition = v;
   Changed();
 }
 void Transform::SetSizeDelta(Vec2 v) {
+  _isRect = true;
   _sizeDelta = v;
   Changed();
 }
 
 void Transform::SetSizeWithCurrentAnchors(int axis, float size) {
+  _isRect = true;
   Rect pr = ParentRect();
   if (axis == 0) {
     _sizeDelta.x = size - pr.width * (_anchorMax.x - _anchorMin.x);

@@ -46,7 +46,9 @@ class Transform {
   Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocal().Apply(world); }
 
   // Rectangle layout. A rect transform's parent rectangle is its parent's rect when the parent
-  // is a rect transform, else a zero-size rectangle at the parent's origin.
+  // is a rect transform, else a zero-size rectangle at the parent's origin. Setting any of the
+  // rect values makes the transform a rect transform (keeping what was set, with no conversion),
+  // so layouts can be written in any order.
   bool isRect() const { return _isRect; }
   void SetIsRect(bool isRect);
   Vec2 anchorMin() const { return _anchorMin; }

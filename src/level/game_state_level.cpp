@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "level/level_display_name.h"
 #include "level/level_screen_view.h"
 #include "presentation/view.h"
 
@@ -54,7 +55,9 @@ void GameStateLevel::Enter() {
   } else {
     details = engine::Format("{0} monster{1}.", _content->MonsterCount(), _content->MonsterCount() > 1 ? "s" : "");
   }
-  screen->ShowLevel(_levelDescription.levelName, details);
+  std::string size = LevelSizeText(_levelDescription.levelName);
+  std::string title = LevelDisplayName(_levelDescription.levelName);
+  screen->ShowLevel(size.empty() ? title : title + "  " + size, details);
 }
 
 void GameStateLevel::Exit() {

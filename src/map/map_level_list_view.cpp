@@ -1,20 +1,13 @@
 #include "map/map_level_list_view.h"
 
 #include "engine/ui/event_system.h"
+#include "level/level_display_name.h"
 #include "scenes/ui_builder.h"
 
 namespace {
-// "10x10_winged_boot" → "Winged boot (10×10)".
-std::string DisplayName(const std::string& levelName) {
-  size_t underscore = levelName.find('_');
-  std::string size = underscore == std::string::npos ? "" : levelName.substr(0, underscore);
-  std::string name = underscore == std::string::npos ? levelName : levelName.substr(underscore + 1);
-  for (char& c : name) {
-    if (c == '_') c = ' ';
-  }
-  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
-  size_t x = size.find('x');
-  if (x != std::string::npos) size.replace(x, 1, "\u00d7");
+std::string EntryLabel(const std::string& levelName) {
+  std::string size = LevelSizeText(levelName);
+  std::string name = LevelDisplayName(levelName);
   return size.empty() ? name : name + "  (" + size + ")";
 }
 }  // namespace
@@ -33,7 +26,7 @@ void MapLevelListView::Show(const std::vector<std::string>& levelNames, const st
     float x = (static_cast<float>(column) - 0.5f) * (kWidth + kGapX);
     float y = -static_cast<float>(row) * (kHeight + kGapY);
     bool isDone = i < done.size() && done[i];
-    std::string label = (isDone ? "\u2713 " : "") + DisplayName(levelNames[i]);
+    std::string label = (isDone ? "\u2713 " : "") + EntryLabel(levelNames[i]);
     auto& button = ui::AddMenuButton(*listRoot, "Level " + levelNames[i],
                                      ui::RectSpec::At({0.5f, 1}, {x, y - kHeight / 2}, {kWidth, kHeight}), label,
                                      Zarn::ButtonID::NONE);

@@ -21,7 +21,7 @@ namespace palette {
 inline constexpr engine::Color Ink{0.10f, 0.11f, 0.16f, 1};
 inline constexpr engine::Color Paper{0.96f, 0.93f, 0.85f, 1};
 inline constexpr engine::Color Accent{0.93f, 0.62f, 0.20f, 1};
-inline constexpr engine::Color Panel{0.16f, 0.18f, 0.27f, 0.92f};
+inline constexpr engine::Color Panel{0.16f, 0.18f, 0.27f, 1};
 inline constexpr engine::Color ButtonFace{0.25f, 0.29f, 0.43f, 1};
 // Deep enough for the paper-coloured label to stay readable (contrast about 4:1).
 inline constexpr engine::Color ButtonSelected{0.72f, 0.36f, 0.08f, 1};

@@ -54,7 +54,6 @@ class ListenerList {
       }
     }
   }
-  int Count() const { return _listeners ? static_cast<int>(_listeners->callbacks.size()) : 0; }
 
  private:
   struct Shared {

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/script_player.h"
+#include "engine/log.h"
 
 namespace {
 
@@ -94,6 +95,18 @@ TEST_F(InputScriptTest, SkippedFramesAreAppliedLateNotLost) {
   script.Apply(9);
   EXPECT_TRUE(Input::GetKey(KeyCode::X));
   EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+}
+
+TEST_F(InputScriptTest, PadEventsBeforeAConnectAreReported) {
+  ScriptPlayer script;
+  std::string error;
+  ASSERT_TRUE(script.LoadFromText("2 pad down A 1\n", "s.txt", &error)) << error;
+  engine::LogCapture log;
+  Run(script, 1, 2);
+  EXPECT_FALSE(Input::GetKey(KeyCode::JoystickButton0));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                      "Script frame 2: pad 1 is not connected (add a 'pad connect' line first)."),
+            1);
 }
 
 TEST(InputScriptErrors, BadLinesNameFileAndLine) {

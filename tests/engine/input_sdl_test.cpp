@@ -173,3 +173,58 @@ TEST_F(InputSdlTest, FocusLossReleasesKeysAndUnknownPadsAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputSdlPad, ControllerButtonsAndAxesMapToTheGameNumbering) {
+  using engine::PadButton;
+  struct ButtonCase {
+    Uint8 sdl;
+    PadButton ours;
+    int keyCode;
+  };
+  const ButtonCase buttons[] = {
+      {SDL_CONTROLLER_BUTTON_A, PadButton::A, 330},
+      {SDL_CONTROLLER_BUTTON_B, PadButton::B, 331},
+      {SDL_CONTROLLER_BUTTON_X, PadButton::X, 332},
+      {SDL_CONTROLLER_BUTTON_Y, PadButton::Y, 333},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder, 334},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder, 335},  // LB is 5, not 4
+      {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back, 336},
+      {SDL_CONTROLLER_BUTTON_START, PadButton::Start, 337},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, PadButton::LeftStick, 338},
+      {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadButton::RightStick, 339},
+  };
+  for (const ButtonCase& c : buttons) {
+    PadButton b;
+    ASSERT_TRUE(engine::platform::PadButtonFromSdl(c.sdl, &b)) << int(c.sdl);
+    EXPECT_EQ(b, c.ours) << int(c.sdl);
+    EXPECT_EQ(330 + static_cast<int>(b), c.keyCode);
+  }
+  PadButton dpad;
+  ASSERT_TRUE(engine::platform::PadButtonFromSdl(SDL_CONTROLLER_BUTTON_DPAD_UP, &dpad));
+  EXPECT_EQ(dpad, PadButton::DPadUp);
+
+  struct AxisCase {
+    Uint8 sdl;
+    Sint16 value;
+    engine::PadAxis ours;
+    float expected;
+  };
+  const AxisCase axes[] = {
+      {SDL_CONTROLLER_AXIS_LEFTX, 32767, engine::PadAxis::LeftX, 1},
+      {SDL_CONTROLLER_AXIS_LEFTY, 32767, engine::PadAxis::LeftY, -1},  // SDL down is our negative
+      {SDL_CONTROLLER_AXIS_RIGHTY, -32768, engine::PadAxis::RightY, 1},
+      {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 16384, engine::PadAxis::LeftTrigger, 0.5f},
+      {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, engine::PadAxis::RightTrigger, 1},
+  };
+  for (const AxisCase& c : axes) {
+    engine::PadAxis axis;
+    float value = 0;
+    ASSERT_TRUE(engine::platform::PadAxisFromSdl(c.sdl, c.value, &axis, &value)) << int(c.sdl);
+    EXPECT_EQ(axis, c.ours);
+    EXPECT_NEAR(value, c.expected, 1e-4);
+  }
+}
+
+}  // namespace

@@ -272,10 +272,10 @@ TEST_F(UiEventSystemTest, NavigationFollowsExplicitLinksAndOtherwiseTheNearestSe
   left.Select();
   TapKey(KeyCode::RightArrow);
   EXPECT_EQ(_system->currentSelectedGameObject(), &right.gameObject());
-  Frame(1);  // past the repeat delay
+  Frame(1.0f);  // past the repeat delay
   TapKey(KeyCode::LeftArrow);
   EXPECT_EQ(_system->currentSelectedGameObject(), &mid.gameObject());
-  Frame(1);
+  Frame(1.0f);
   TapKey(KeyCode::UpArrow);
   EXPECT_EQ(_system->currentSelectedGameObject(), &up.gameObject());
 }
@@ -329,7 +329,7 @@ TEST_F(UiEventSystemTest, AMoveWhileNothingIsSelectedCanBringTheLastSelectionBac
   _system->SetSelectedGameObject(nullptr);
   TapKey(KeyCode::RightArrow);
   EXPECT_EQ(_system->currentSelectedGameObject(), nullptr) << "off by default";
-  Frame(1);
+  Frame(1.0f);
   _module->reselectLastSelectedOnMove = true;
   TapKey(KeyCode::RightArrow);
   EXPECT_EQ(_system->currentSelectedGameObject(), &a.gameObject()) << "reselected, not moved on";

@@ -9,6 +9,7 @@
 
 #include "engine/format.h"
 #include "engine/input/input.h"
+#include "engine/log.h"
 #include "engine/screen.h"
 
 namespace engine {
@@ -309,6 +310,12 @@ void ScriptPlayer::Apply(long long frame) {
   // Events of frames that were skipped are applied late rather than lost.
   while (_next < _events.size() && _events[_next].frame <= frame) {
     const Event& e = _events[_next++];
+    bool needsPad = e.kind == Event::Kind::PadButtonDown || e.kind == Event::Kind::PadButtonUp ||
+                    e.kind == Event::Kind::PadAxis;
+    if (needsPad && !Input::padConnected(e.pad)) {
+      Log::Warning("Script frame {0}: pad {1} is not connected (add a 'pad connect' line first).", e.frame, e.pad);
+      continue;
+    }
     switch (e.kind) {
       case Event::Kind::KeyDown: InputInjector::SetKey(static_cast<KeyCode>(e.code), true); break;
       case Event::Kind::KeyUp: InputInjector::SetKey(static_cast<KeyCode>(e.code), false); break;

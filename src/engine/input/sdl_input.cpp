@@ -81,7 +81,9 @@ void CloseController(SDL_JoystickID instance) {
   InputInjector::PadDisconnect(slot);
 }
 
-bool MapButton(Uint8 sdlButton, PadButton* out) {
+}  // namespace
+
+bool PadButtonFromSdl(Uint8 sdlButton, PadButton* out) {
   switch (sdlButton) {
     case SDL_CONTROLLER_BUTTON_A: *out = PadButton::A; return true;
     case SDL_CONTROLLER_BUTTON_B: *out = PadButton::B; return true;
@@ -102,23 +104,21 @@ bool MapButton(Uint8 sdlButton, PadButton* out) {
   }
 }
 
-void HandleAxis(const SDL_ControllerAxisEvent& e) {
-  int slot = PadSlotOfInstance(e.which);
-  if (slot < 0) return;
-  float v = static_cast<float>(e.value) / 32767.0f;
-  switch (e.axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: InputInjector::SetPadAxis(slot, PadAxis::LeftX, v); break;
+bool PadAxisFromSdl(Uint8 sdlAxis, Sint16 value, PadAxis* axis, float* out) {
+  float v = static_cast<float>(value) / 32767.0f;
+  switch (sdlAxis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: *axis = PadAxis::LeftX; break;
     // SDL's stick y grows downward; ours grows upward.
-    case SDL_CONTROLLER_AXIS_LEFTY: InputInjector::SetPadAxis(slot, PadAxis::LeftY, -v); break;
-    case SDL_CONTROLLER_AXIS_RIGHTX: InputInjector::SetPadAxis(slot, PadAxis::RightX, v); break;
-    case SDL_CONTROLLER_AXIS_RIGHTY: InputInjector::SetPadAxis(slot, PadAxis::RightY, -v); break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: InputInjector::SetPadAxis(slot, PadAxis::LeftTrigger, v); break;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: InputInjector::SetPadAxis(slot, PadAxis::RightTrigger, v); break;
-    default: break;
+    case SDL_CONTROLLER_AXIS_LEFTY: *axis = PadAxis::LeftY; v = -v; break;
+    case SDL_CONTROLLER_AXIS_RIGHTX: *axis = PadAxis::RightX; break;
+    case SDL_CONTROLLER_AXIS_RIGHTY: *axis = PadAxis::RightY; v = -v; break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: *axis = PadAxis::LeftTrigger; break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: *axis = PadAxis::RightTrigger; break;
+    default: return false;
   }
+  *out = Clamp(v, -1.0f, 1.0f);
+  return true;
 }
-
-}  // namespace
 
 KeyCode KeyCodeFromSdl(SDL_Keycode sym) {
   // Printable keys, Backspace, Tab, Return, Escape and Delete share their ASCII value; letters
@@ -267,14 +267,20 @@ void HandleInputEvent(const SDL_Event& event, const PictureViewport& viewport) {
     case SDL_CONTROLLERBUTTONUP: {
       int slot = PadSlotOfInstance(event.cbutton.which);
       PadButton button;
-      if (slot >= 0 && MapButton(event.cbutton.button, &button)) {
+      if (slot >= 0 && PadButtonFromSdl(event.cbutton.button, &button)) {
         InputInjector::SetPadButton(slot, button, event.type == SDL_CONTROLLERBUTTONDOWN);
       }
       return;
     }
-    case SDL_CONTROLLERAXISMOTION:
-      HandleAxis(event.caxis);
+    case SDL_CONTROLLERAXISMOTION: {
+      int slot = PadSlotOfInstance(event.caxis.which);
+      PadAxis axis;
+      float value = 0;
+      if (slot >= 0 && PadAxisFromSdl(event.caxis.axis, event.caxis.value, &axis, &value)) {
+        InputInjector::SetPadAxis(slot, axis, value);
+      }
       return;
+    }
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputInjector::SetFocus(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) InputInjector::SetFocus(true);

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 #endif
 
+#include "engine/input/input.h"
 #include "engine/input/key_code.h"
 #include "engine/math.h"
 
@@ -27,6 +28,11 @@ void BeginInputFrame();
 void HandleInputEvent(const SDL_Event& event, const PictureViewport& viewport);
 // The key code of an SDL key symbol (layout-aware: the letter printed on the key), or None.
 KeyCode KeyCodeFromSdl(SDL_Keycode sym);
+// SDL game-controller button → our pad button (A 0, B 1, X 2, Y 3, RB 4, LB 5, Back 6, Start 7,
+// stick clicks 8 and 9, Guide 10; the d-pad to its own slots). False for buttons we do not use.
+bool PadButtonFromSdl(Uint8 sdlButton, PadButton* out);
+// SDL game-controller axis → our axis and value (sticks -1..1 with y up, triggers 0..1).
+bool PadAxisFromSdl(Uint8 sdlAxis, Sint16 value, PadAxis* axis, float* out);
 // Window coordinates to picture pixels (origin bottom-left). Points over the letterbox bars are
 // not clamped: they read off-picture (negative or past the picture size).
 Vec2 WindowToPicture(float windowX, float windowY, const PictureViewport& viewport);

@@ -67,6 +67,7 @@ struct FontState {
   std::string files[2];
   bool reported[2] = {false, false};
   std::map<std::pair<int, int>, std::unique_ptr<Font>> open;
+  unsigned generation = 1;
 };
 
 FontState& State() {
@@ -168,6 +169,11 @@ Font* Fonts::Get(FontFace face, int pixelSize) {
   return raw;
 }
 
-void Fonts::Shutdown() { State().open.clear(); }
+void Fonts::Shutdown() {
+  State().open.clear();
+  ++State().generation;
+}
+
+unsigned Fonts::generation() { return State().generation; }
 
 }  // namespace engine

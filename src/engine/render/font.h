@@ -50,6 +50,8 @@ class Fonts {
   static const std::string& FileOf(FontFace face);
   // Closes every font (the App calls it before shutting the font library down).
   static void Shutdown();
+  // Changes when fonts are closed: holders of a Font pointer ask again.
+  static unsigned generation();
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/ui/canvas.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -89,7 +88,14 @@ void Canvas::GetRootCanvases(std::vector<Canvas*>& out) {
   for (Canvas* c : EnabledCanvases()) {
     if (c->isRootCanvas()) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
+  // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (this runs every drawn
+  // frame).
+  for (size_t i = 1; i < out.size(); ++i) {
+    Canvas* c = out[i];
+    size_t j = i;
+    for (; j > 0 && out[j - 1]->_sortingOrder > c->_sortingOrder; --j) out[j] = out[j - 1];
+    out[j] = c;
+  }
 }
 
 void CanvasScaler::SetReferenceResolution(Vec2 resolution) {

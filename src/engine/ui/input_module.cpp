@@ -281,9 +281,10 @@ void StandaloneInputModule::ProcessMouseButton(int pointerId, int button, bool w
   data.button = static_cast<PointerEventData::InputButton>(button);
   bool pressed = Input::GetMouseButtonDown(button);
   bool released = Input::GetMouseButtonUp(button);
+  // Hover first: a pointer that arrives and presses in one frame enters before it presses.
+  if (withMove) ProcessMove(data);
   if (pressed) ProcessPress(data);
   if (released) ProcessRelease(data, false);
-  if (withMove) ProcessMove(data);
   ProcessDrag(data);
 }
 

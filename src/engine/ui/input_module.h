@@ -44,6 +44,8 @@ class PointerInputModule : public BaseInputModule {
   static constexpr double kDoubleClickTime = 0.3;
 
   bool IsPointerOverGameObject(int pointerId) const override;
+  // A module that stops being the active one lets go of what its pointers hover.
+  void DeactivateModule() override { ClearPointers(); }
   // The live data of a pointer, or nullptr.
   const PointerEventData* GetPointerData(int pointerId) const;
 

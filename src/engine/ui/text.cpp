@@ -75,13 +75,15 @@ const TextLayout* UIText::LayoutFor(float pixelScale, const Font** font) const {
   }
   Rect r = transform().isRect() ? transform().rect() : Rect();
   Vec2 box{r.width * pixelScale, r.height * pixelScale};
-  if (_laidVersion == _version && _laidScale == pixelScale && _laidBox == box) {
+  if (_laidVersion == _version && _laidScale == pixelScale && _laidBox == box &&
+      _laidFontGeneration == Fonts::generation()) {
     *font = _laidFont;
     return _laidFont != nullptr ? &_layout : nullptr;
   }
   _laidVersion = _version;
   _laidScale = pixelScale;
   _laidBox = box;
+  _laidFontGeneration = Fonts::generation();
   _laidFont = Fonts::Get(_face, static_cast<int>(std::lround(_fontSize * pixelScale)));
   *font = _laidFont;
   if (_laidFont == nullptr) return nullptr;

@@ -64,6 +64,7 @@ class UIText : public Graphic {
   mutable float _laidScale = 0;
   mutable Vec2 _laidBox;
   mutable const Font* _laidFont = nullptr;
+  mutable unsigned _laidFontGeneration = 0;
 };
 
 }  // namespace engine

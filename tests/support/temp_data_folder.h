@@ -11,7 +11,7 @@
 class TempDataFolder {
  public:
   TempDataFolder() : _previous(engine::Storage::DataFolder()) {
-    char pattern[] = "/tmp/gridbound-persistence-XXXXXX";
+    char pattern[] = "/tmp/gridbound-test-data-XXXXXX";
     _path = ::mkdtemp(pattern);
     engine::Storage::SetDataFolder(_path);
   }
