@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/input/input.h"
 #include "engine/main_thread_queue.h"
 #include "engine/world.h"
 
@@ -18,6 +19,7 @@ Engine* g_current = nullptr;
 
 Engine::Engine() {
   World::Get().Reset();
+  InputInjector::Reset();
   MainThreadQueue::Clear();
   detail::ClearRoutines();
   g_current = this;

@@ -1,0 +1,87 @@
+// The real title screen, booted in-process: one frame drawn by the software renderer at
+// 1920×1080, and one idle frame (engine tick with nothing to redraw), with their allocations.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "alloc_counter.h"
+#include "core/game.h"
+#include "engine/engine.h"
+#include "engine/localization.h"
+#include "engine/redraw.h"
+#include "engine/render/renderer.h"
+#include "engine/input/sdl_input.h"
+#include "engine/scene.h"
+#include "engine/ui/event_system.h"
+#include "engine/storage.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+
+// Boots the game's scenes until the title is the current state.
+bool BootToTitle(engine::Engine& engine) {
+  std::filesystem::path data = std::filesystem::temp_directory_path() / "gridbound-bench-title";
+  std::filesystem::remove_all(data);
+  engine::Storage::SetDataFolder(data.string());
+  engine::Localization::Init();
+  RegisterGameScenes();
+  if (engine::SceneManager::LoadScene("Boot") == nullptr) return false;
+  for (int frame = 0; frame < 60; ++frame) {
+    engine.Tick(1.0f / 60);
+    Game* game = Game::Get();
+    if (game != nullptr && game->states.GetCurrentState() == game->states.GetState(Game::StateID::TITLE)) return true;
+  }
+  return false;
+}
+
+void BM_TitleFrameSoftware(benchmark::State& state) {
+  engine::Engine engine;
+  engine::OffscreenRenderer offscreen;
+  if (!offscreen.ok() || !BootToTitle(engine)) {
+    state.SkipWithError("could not boot to the title");
+    return;
+  }
+  offscreen.Render(true);  // warm: uploads and glyphs
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    AllocScope scope;
+    offscreen.Render(true);
+    allocations += scope.allocations();
+  }
+  state.counters["drawCalls"] = offscreen.stats().drawCalls;
+  state.counters["triangles"] = offscreen.stats().triangles;
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TitleFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// What an idle title costs per frame: input, UI events, the whole update pass, and a render that
+// finds nothing changed.
+void BM_TitleIdleFrame(benchmark::State& state) {
+  engine::Engine engine;
+  engine::OffscreenRenderer offscreen;
+  if (!offscreen.ok() || !BootToTitle(engine)) {
+    state.SkipWithError("could not boot to the title");
+    return;
+  }
+  // Let the title's input delay run out so nothing is left changing.
+  for (int frame = 0; frame < 200; ++frame) engine.Tick(1.0f / 60);
+  offscreen.Render(true);
+  uint64_t allocations = 0;
+  uint64_t drawn = 0;
+  for (auto _ : state) {
+    AllocScope scope;
+    engine::platform::BeginInputFrame();
+    engine::EventSystem::ProcessCurrent();
+    engine.Tick(1.0f / 60);
+    drawn += offscreen.Render() ? 1 : 0;
+    allocations += scope.allocations();
+  }
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  state.counters["redrawn/frame"] =
+      benchmark::Counter(static_cast<double>(drawn) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TitleIdleFrame);
+
+}  // namespace
