@@ -36,6 +36,16 @@ clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer \
 # The seed corpus stays as written; new inputs go to build-fuzz/corpus-save.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-"$out/save_reader_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+# The fuzzer's progress goes to a log; the summary (or, on a failure, the report) is printed.
+log="$out/save_reader_fuzz.log"
+if "$out/save_reader_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$out/" -print_final_stats=1 -dict=fuzz/save.dict \
-  "$out/corpus-save" fuzz/corpus/save
+  "$out/corpus-save" fuzz/corpus/save >"$log" 2>&1; then
+  echo "Fuzz run of the save reader: no crash, no sanitizer report."
+  grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$log" || true
+else
+  status=$?
+  echo "Fuzz run of the save reader FAILED (exit $status); the end of $log:" >&2
+  tail -n 80 "$log" >&2
+  exit "$status"
+fi

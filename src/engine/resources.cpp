@@ -14,24 +14,13 @@ std::string& RootRef() {
   return root;
 }
 
-bool IsSafeRelativePath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find_first_of("/\\", start);
-    if (end == std::string_view::npos) end = path.size();
-    if (path.substr(start, end - start) == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
 }  // namespace
 
 const std::string& Resources::Root() { return RootRef(); }
 void Resources::SetRoot(std::string root) { RootRef() = std::move(root); }
 
 std::optional<std::string> Resources::Resolve(std::string_view path, std::initializer_list<const char*> extensions) {
-  if (!IsSafeRelativePath(path)) {
+  if (!Storage::IsSafeRelativePath(path)) {
     Log::Error("Refused resource path \"{0}\".", path);
     return std::nullopt;
   }

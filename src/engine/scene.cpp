@@ -104,14 +104,27 @@ Scene* SceneManager::GetActiveScene() { return World::Get().activeScene; }
 
 void SceneManager::SetActiveScene(Scene* scene) { World::Get().activeScene = scene; }
 
-GameObject& Instantiate(const Template& tpl, GameObject* parent) {
-  ConstructionScope scope;
-  GameObject& root = parent != nullptr ? parent->CreateChild(tpl.name) : CreateGameObject(tpl.name);
+namespace {
+void Build(const Template& tpl, GameObject& root) {
   if (tpl.build) {
     tpl.build(root);
   } else {
     Log::Error("Template \"{0}\" has nothing to build.", tpl.name);
   }
+}
+}  // namespace
+
+GameObject& Instantiate(const Template& tpl, GameObject* parent) {
+  ConstructionScope scope;
+  GameObject& root = parent != nullptr ? parent->CreateChild(tpl.name) : CreateGameObject(tpl.name);
+  Build(tpl, root);
+  return root;
+}
+
+GameObject& Instantiate(const Template& tpl, Scene& scene) {
+  ConstructionScope scope;
+  GameObject& root = scene.CreateGameObject(tpl.name);
+  Build(tpl, root);
   return root;
 }
 

@@ -95,6 +95,8 @@ struct Template {
 
 // Under `parent` (kept at local origin), or as a root of the active scene when parent is null.
 GameObject& Instantiate(const Template& tpl, GameObject* parent = nullptr);
+// As a root of `scene`.
+GameObject& Instantiate(const Template& tpl, Scene& scene);
 
 // While at least one scope is open, Awake and OnEnable of new components are held back and
 // delivered, in creation order, when the last scope closes. Scene and template builds use it so

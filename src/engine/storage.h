@@ -32,6 +32,10 @@ class Storage {
   // Removes temporary files that an interrupted WriteTextAtomic of `fileName` left behind.
   static void RemoveStaleTemporaries(std::string_view fileName);
 
+  // A relative path that stays inside the folder it is relative to: not empty, not absolute, no
+  // ".." component. Paths built from outside input are checked with this before use.
+  static bool IsSafeRelativePath(std::string_view path);
+
   // Same operations on absolute or working-directory-relative paths.
   static bool FileExists(const std::string& path);
   static std::optional<std::string> ReadFile(const std::string& path);

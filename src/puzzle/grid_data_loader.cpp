@@ -63,18 +63,6 @@ std::string_view TrimSpaces(std::string_view text) {
   return text.substr(b, e - b + 1);
 }
 
-bool IsSafeRelativePath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find_first_of("/\\", start);
-    if (end == std::string_view::npos) end = path.size();
-    if (path.substr(start, end - start) == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 }  // namespace
 
 GridData GridDataLoader::LoadFromRed(int width, int height, std::span<const float> red) {
@@ -105,7 +93,7 @@ GridData GridDataLoader::Load(const engine::Image& image) {
 
 GridData GridDataLoader::Load(const std::string& path) {
   const std::string file = engine::Storage::StreamingAssetsFolder() + "/" + path;
-  if (!IsSafeRelativePath(path)) {
+  if (!engine::Storage::IsSafeRelativePath(path)) {
     Log::Error("Refused grid file path \"{0}\".", path);
     return GridData();
   }

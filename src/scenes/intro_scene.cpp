@@ -30,13 +30,6 @@ void BuildIntroScene(engine::Scene& scene) {
                                  Zarn::ButtonID::NONE, &girlLabel);
   girlLabel->gameObject().AddComponent<LocalizedText>("HERO_GIRL");
   girl.onClick.Connect([] { Zarn::EventDispatcher::global.Send(PlayEvent(Gender::Woman)); });
-  engine::Navigation boyNav;
-  boyNav.mode = engine::Navigation::Mode::Explicit;
-  boyNav.selectOnRight = &girl;
-  boy.SetNavigation(boyNav);
-  engine::Navigation girlNav;
-  girlNav.mode = engine::Navigation::Mode::Explicit;
-  girlNav.selectOnLeft = &boy;
-  girl.SetNavigation(girlNav);
+  ui::LinkInOrder({&boy, &girl}, /*vertical=*/false, /*loop=*/false);
   boy.gameObject().AddComponent<Zarn::SelectOnEnable>();
 }

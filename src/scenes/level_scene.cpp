@@ -41,14 +41,7 @@ void BuildLevelScene(engine::Scene& scene) {
   auto& toMap = ui::AddMenuButton(panel, "Back To Map", ui::RectSpec::At({0.5f, 0.5f}, {0, -100}, {520, 96}), "",
                                   Zarn::ButtonID::BACK_TO_MAP, &mapLabel);
   mapLabel->gameObject().AddComponent<LocalizedText>("BTN_BACK_TO_MAP");
-  engine::Navigation resumeNav;
-  resumeNav.mode = engine::Navigation::Mode::Explicit;
-  resumeNav.selectOnDown = &toMap;
-  resume.SetNavigation(resumeNav);
-  engine::Navigation mapNav;
-  mapNav.mode = engine::Navigation::Mode::Explicit;
-  mapNav.selectOnUp = &resume;
-  toMap.SetNavigation(mapNav);
+  ui::LinkInOrder({&resume, &toMap}, /*vertical=*/true, /*loop=*/false);
   resume.gameObject().AddComponent<Zarn::SelectOnEnable>();
   panel.SetActive(false);
   screen.pauseView = &pause;

@@ -106,15 +106,7 @@ void BuildTitleScene(engine::Scene& scene) {
   auto& quit = ui::AddMenuButton(content, "Quit", ui::RectSpec::At({0.71f, 0.5f}, {0, -130}, {520, 96}), "",
                                  Zarn::ButtonID::QUIT, &quitLabel);
   quitLabel->gameObject().AddComponent<LocalizedText>("BTN_QUIT");
-  engine::Navigation playNav;
-  playNav.mode = engine::Navigation::Mode::Explicit;
-  playNav.selectOnDown = &quit;
-  playNav.selectOnUp = &quit;
-  play.SetNavigation(playNav);
-  engine::Navigation quitNav = playNav;
-  quitNav.selectOnDown = &play;
-  quitNav.selectOnUp = &play;
-  quit.SetNavigation(quitNav);
+  ui::LinkInOrder({&play, &quit}, /*vertical=*/true, /*loop=*/true);
   view.textNewOrContinue = playLabel;
   view.entries = {&play, &quit};
 

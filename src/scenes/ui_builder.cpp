@@ -1,5 +1,7 @@
 #include "scenes/ui_builder.h"
 
+#include <vector>
+
 #include "core/game_canvas_resizer.h"
 
 namespace ui {
@@ -82,6 +84,20 @@ Zarn::MenuButton& AddMenuButton(engine::GameObject& parent, std::string name, co
   engine::UIText& text = AddText(object, "Label", RectSpec::Fill(), label, style);
   if (labelOut != nullptr) *labelOut = &text;
   return button;
+}
+
+void LinkInOrder(std::initializer_list<engine::Selectable*> controls, bool vertical, bool loop) {
+  std::vector<engine::Selectable*> list(controls);
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    engine::Navigation nav;
+    nav.mode = engine::Navigation::Mode::Explicit;
+    engine::Selectable* previous = (i > 0 || loop) ? list[(i + n - 1) % n] : nullptr;
+    engine::Selectable* next = (i + 1 < n || loop) ? list[(i + 1) % n] : nullptr;
+    (vertical ? nav.selectOnUp : nav.selectOnLeft) = previous;
+    (vertical ? nav.selectOnDown : nav.selectOnRight) = next;
+    list[i]->SetNavigation(nav);
+  }
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for building UI trees in code: canvases, rectangles, texts, images and menu
 // buttons with the game's look.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -66,5 +67,9 @@ engine::UIText& AddText(engine::GameObject& parent, std::string name, const Rect
 // A menu entry: a panel with a centred label; pressing it sends MenuButtonEvent(id).
 Zarn::MenuButton& AddMenuButton(engine::GameObject& parent, std::string name, const RectSpec& rect,
                                 std::string_view label, Zarn::ButtonID id, engine::UIText** labelOut = nullptr);
+
+// Explicit navigation through `controls` in order: up/down when vertical, left/right otherwise;
+// with `loop` the ends lead to each other.
+void LinkInOrder(std::initializer_list<engine::Selectable*> controls, bool vertical, bool loop);
 
 }  // namespace ui
