@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "engine/format.h"
 #include "engine/input/input.h"
+#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "level/level_display_name.h"
@@ -45,15 +46,18 @@ void GameStateLevel::Enter() {
   _isPaused = false;
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateLevel::OnMenuButton);
   if (screen == nullptr) return;
+  using engine::Localization;
   std::string details;
   if (!_content) {
-    details = "This level could not be loaded.";
+    details = Localization::Translate("LEVEL_LOAD_FAILED");
   } else if (_content->IsChest()) {
-    details = "A treasure chest.";
+    details = Localization::Translate("LEVEL_CHEST");
   } else if (_content->IsBoss()) {
-    details = "A boss fight.";
+    details = Localization::Translate("LEVEL_BOSS");
+  } else if (_content->MonsterCount() == 1) {
+    details = Localization::Translate("LEVEL_ONE_MONSTER");
   } else {
-    details = engine::Format("{0} monster{1}.", _content->MonsterCount(), _content->MonsterCount() > 1 ? "s" : "");
+    details = engine::Format(Localization::Translate("LEVEL_MONSTERS"), _content->MonsterCount());
   }
   std::string size = LevelSizeText(_levelDescription.levelName);
   std::string title = LevelDisplayName(_levelDescription.levelName);

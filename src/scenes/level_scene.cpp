@@ -21,6 +21,14 @@ void BuildLevelScene(engine::Scene& scene) {
   detailsStyle.color = ui::palette::Muted;
   screen.details = &ui::AddText(content, "Details", ui::RectSpec::At({0.5f, 0.5f}, {0, 10}, {1600, 70}), "", detailsStyle);
 
+  ui::TextStyle hintStyle;
+  hintStyle.size = 30;
+  hintStyle.color = ui::palette::Muted;
+  hintStyle.alignment = engine::TextAnchor::LowerLeft;
+  ui::AddText(content, "Pause Hint", {{0, 0}, {0, 0}, {0, 0}, {40, 30}, {800, 50}}, "", hintStyle)
+      .gameObject()
+      .AddComponent<LocalizedText>("LEVEL_PAUSE_HINT");
+
   // The pause menu, hidden until the level pauses.
   engine::GameObject& pauseObject = ui::CreateRect(canvas, "Pause", ui::RectSpec::Fill());
   auto& pause = pauseObject.AddComponent<ViewPause>();

@@ -11,7 +11,9 @@ void BuildMapScene(engine::Scene& scene) {
   heading.size = 72;
   heading.face = engine::FontFace::Bold;
   heading.shadow = true;
-  ui::AddText(canvas, "Heading", ui::RectSpec::At({0.5f, 1}, {0, -110}, {1600, 110}), "Gridbound", heading);
+  ui::AddText(canvas, "Heading", ui::RectSpec::At({0.5f, 1}, {0, -110}, {1600, 110}), "", heading)
+      .gameObject()
+      .AddComponent<LocalizedText>("MAP_TITLE");
 
   engine::GameObject& viewObject = ui::CreateRect(canvas, "Level List", ui::RectSpec::Fill());
   auto& view = viewObject.AddComponent<MapLevelListView>();
