@@ -50,6 +50,9 @@ void BM_TitleFrameSoftware(benchmark::State& state) {
   }
   state.counters["drawCalls"] = offscreen.stats().drawCalls;
   state.counters["triangles"] = offscreen.stats().triangles;
+  state.counters["sdlGeometry"] = offscreen.stats().geometryCalls;
+  state.counters["sdlFills"] = offscreen.stats().fillCalls;
+  state.counters["sdlCopies"] = offscreen.stats().copyCalls;
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }

@@ -120,6 +120,9 @@ bool App::Impl::StartPlatform() {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
+  // Which SDL renderer draws decides the drawing path (and its speed): say it in every run's log.
+  SDL_RendererInfo rendererInfo;
+  if (SDL_GetRendererInfo(sdl, &rendererInfo) == 0) Log::Info("Renderer: {0}", rendererInfo.name);
   renderer = std::make_unique<Renderer>(sdl, pictureW, pictureH);
   if (!renderer->ok()) return false;
   Screen::SetFullscreenHandler([this](bool fullscreen) { SetFullscreen(fullscreen); });

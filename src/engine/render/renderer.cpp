@@ -13,6 +13,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/redraw.h"
+#include "engine/render/blit_quads.h"
 #include "engine/render/font.h"
 #include "engine/render/screen_fade.h"
 #include "engine/render/texture_atlas.h"
@@ -50,6 +51,27 @@ struct GlyphEntry {
   bool blank = false;
 };
 
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+constexpr SDL_Color kNoModulation{255, 255, 255, 255};
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// SDL hands larger rectangle lists through a heap copy.
+constexpr size_t kMaxFillsPerCall = 7;
+
+// Whether the list is made of quads as VertexList::AddQuad lays them out.
+bool IsQuadLayout(const VertexList& list) {
+  const auto& indices = list.indices();
+  const size_t quads = list.vertices().size() / 4;
+  if (quads * 4 != list.vertices().size() || indices.size() != quads * 6) return false;
+  for (size_t q = 0; q < quads; ++q) {
+    const int first = static_cast<int>(q * 4);
+    for (int k = 0; k < 6; ++k) {
+      if (indices[q * 6 + static_cast<size_t>(k)] != first + kQuadIndices[k]) return false;
+    }
+  }
+  return true;
+}
+
 uint64_t GlyphKey(const Font& font, char32_t c) {
   return (static_cast<uint64_t>(font.face()) << 56) | (static_cast<uint64_t>(font.pixelSize()) << 32) | c;
 }
@@ -64,13 +86,24 @@ struct Renderer::Impl {
   std::unordered_map<uint64_t, AtlasEntry> sprites;
   std::unordered_map<uint64_t, GlyphEntry> glyphs;
 
-  // The batch being built.
+  // The batch being built: submissions on one texture page.
   std::vector<SDL_Vertex> batchVertices;
   std::vector<int> batchIndices;
   SDL_Texture* batchTexture = nullptr;
   float batchWhiteU = 0, batchWhiteV = 0;
   float batchTexelU = 0, batchTexelV = 0;
-  bool softwareTexels = false;
+  int batchPageWidth = 0, batchPageHeight = 0;
+  bool batchUsed = false;
+
+  // SDL's software renderer: texel widening for its triangles, and quads that a fill or a copy
+  // draws identically go through its blitters instead (in submission order).
+  bool software = false;
+  bool blitQuads = true;
+  std::vector<SDL_Vertex> incoming;  // the submission being placed
+  std::vector<SDL_Rect> pendingFills;  // consecutive fills of one colour
+  SDL_Color fillColor{};
+  SDL_Color copyModulation = kNoModulation;  // set on batchTexture for the current run of copies
+  SDL_BlendMode copyBlend = SDL_BLENDMODE_BLEND;
 
   VertexList scratch;
   std::vector<Camera*> cameras;
@@ -83,7 +116,9 @@ struct Renderer::Impl {
 
   TextureAtlas& Atlas(FilterMode f) {
     auto& a = atlases[static_cast<int>(f)];
-    if (!a) a = std::make_unique<TextureAtlas>(sdl, f);
+    // The software renderer's triangles sample the nearest texel whatever the texture's mode;
+    // its scaled copies must do the same.
+    if (!a) a = std::make_unique<TextureAtlas>(sdl, software ? FilterMode::Point : f);
     return *a;
   }
 
@@ -100,15 +135,100 @@ struct Renderer::Impl {
     if (v.capacity() != before) ++stats.growths;
   }
 
+  // Ends the batch: everything pending goes to SDL.
   void Flush() {
+    FlushTriangles();
+    FlushFills();
+    EndCopies();
+    if (batchUsed) ++stats.drawCalls;
+    batchUsed = false;
+  }
+
+  void FlushTriangles() {
     if (batchIndices.empty()) return;
     SDL_RenderGeometry(sdl, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
                        batchIndices.data(), static_cast<int>(batchIndices.size()));
-    ++stats.drawCalls;
-    stats.vertices += static_cast<int>(batchVertices.size());
-    stats.triangles += static_cast<int>(batchIndices.size() / 3);
+    ++stats.geometryCalls;
     batchVertices.clear();
     batchIndices.clear();
+  }
+
+  void FlushFills() {
+    if (pendingFills.empty()) return;
+    const bool opaque = fillColor.a == 255;
+    SDL_SetRenderDrawColor(sdl, fillColor.r, fillColor.g, fillColor.b, fillColor.a);
+    if (!opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRects(sdl, pendingFills.data(), static_cast<int>(pendingFills.size()));
+    if (!opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    ++stats.fillCalls;
+    pendingFills.clear();
+  }
+
+  // Copies modulate the page (and copy opaque pictures without blending); triangles and other
+  // runs expect it as it was.
+  void EndCopies() {
+    if (!SameColor(copyModulation, kNoModulation)) {
+      SDL_SetTextureColorMod(batchTexture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(batchTexture, 255);
+      copyModulation = kNoModulation;
+    }
+    if (copyBlend != SDL_BLENDMODE_BLEND) {
+      SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_BLEND);
+      copyBlend = SDL_BLENDMODE_BLEND;
+    }
+  }
+
+  void AppendTriangles(const SDL_Vertex* vertices, size_t count, const int* indices, size_t indexCount) {
+    FlushFills();
+    EndCopies();
+    const size_t vCap = batchVertices.capacity(), iCap = batchIndices.capacity();
+    const int base = static_cast<int>(batchVertices.size());
+    batchVertices.insert(batchVertices.end(), vertices, vertices + count);
+    for (size_t i = 0; i < indexCount; ++i) batchIndices.push_back(base + indices[i]);
+    NoteGrowth(batchVertices, vCap);
+    NoteGrowth(batchIndices, iCap);
+  }
+
+  // One quad on the software renderer: a fill or a copy when that draws the same pixels.
+  // `opaque`: the quad's picture has no transparent pixel.
+  void PlaceQuad(const SDL_Vertex* v, bool plain, bool opaque) {
+    const BlitQuad quad = ClassifyQuad(v, plain, batchPageWidth, batchPageHeight, width, height);
+    switch (quad.kind) {
+      case BlitQuad::Kind::Nothing:
+        return;
+      case BlitQuad::Kind::Triangles:
+        AppendTriangles(v, 4, kQuadIndices, 6);
+        return;
+      case BlitQuad::Kind::Fill: {
+        FlushTriangles();
+        if (!pendingFills.empty() && (!SameColor(fillColor, quad.color) || pendingFills.size() >= kMaxFillsPerCall)) {
+          FlushFills();
+        }
+        fillColor = quad.color;
+        const size_t cap = pendingFills.capacity();
+        pendingFills.push_back(quad.dst);
+        NoteGrowth(pendingFills, cap);
+        return;
+      }
+      case BlitQuad::Kind::Copy:
+        FlushTriangles();
+        FlushFills();
+        if (!SameColor(copyModulation, quad.color)) {
+          SDL_SetTextureColorMod(batchTexture, quad.color.r, quad.color.g, quad.color.b);
+          SDL_SetTextureAlphaMod(batchTexture, quad.color.a);
+          copyModulation = quad.color;
+        }
+        // Blending an opaque texel over anything gives the texel: a plain copy (SDL's memcpy
+        // and stretch paths) lays down the same pixels much faster.
+        if (const SDL_BlendMode blend = opaque && quad.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            blend != copyBlend) {
+          SDL_SetTextureBlendMode(batchTexture, blend);
+          copyBlend = blend;
+        }
+        SDL_RenderCopy(sdl, batchTexture, &quad.src, &quad.dst);
+        ++stats.copyCalls;
+        return;
+    }
   }
 
   static void FlushThunk(void* self) { static_cast<Impl*>(self)->Flush(); }
@@ -122,6 +242,8 @@ struct Renderer::Impl {
     batchWhiteV = atlas.whiteV(page);
     batchTexelU = atlas.texelU(page);
     batchTexelV = atlas.texelV(page);
+    batchPageWidth = atlas.pageWidth(page);
+    batchPageHeight = atlas.pageHeight(page);
   }
 
   // Plain-colour triangles use the white block of whatever page is current.
@@ -222,13 +344,15 @@ struct Renderer::Impl {
     return entry;
   }
 
-  // Appends the scratch list, transformed to picture pixels; uvs are remapped into `entry` or,
+  // Adds the list to the batch, transformed to picture pixels; uvs are remapped into `entry` or,
   // without one, point at the white block.
   void Submit(const VertexList& list, const Affine2D& toPicture, const AtlasEntry* entry) {
     if (list.empty()) return;
-    const size_t vCap = batchVertices.capacity(), iCap = batchIndices.capacity();
-    const int base = static_cast<int>(batchVertices.size());
+    const size_t cap = incoming.capacity();
+    incoming.clear();
+    bool uvsInside = true;  // only the entry's own texels are sampled
     for (const DrawVertex& v : list.vertices()) {
+      uvsInside = uvsInside && v.uv.x >= 0 && v.uv.x <= 1 && v.uv.y >= 0 && v.uv.y <= 1;
       Vec3 p = toPicture.Apply({v.position.x, v.position.y, 0});
       SDL_Vertex out;
       out.position = {p.x, p.y};
@@ -238,31 +362,28 @@ struct Renderer::Impl {
       } else {
         out.tex_coord = {batchWhiteU, batchWhiteV};
       }
-      batchVertices.push_back(out);
+      incoming.push_back(out);
     }
-    for (int i : list.indices()) batchIndices.push_back(base + i);
-    if (softwareTexels && entry != nullptr) WidenQuadTexels(list, base);
-    NoteGrowth(batchVertices, vCap);
-    NoteGrowth(batchIndices, iCap);
+    NoteGrowth(incoming, cap);
+    stats.vertices += static_cast<int>(list.vertices().size());
+    stats.triangles += static_cast<int>(list.indices().size() / 3);
+    batchUsed = true;
+    const bool quads = software && IsQuadLayout(list);
+    if (quads && entry != nullptr) WidenQuadTexels();
+    if (quads && blitQuads) {
+      const bool opaque = entry != nullptr && entry->opaque && uvsInside;
+      for (size_t q = 0; q < incoming.size(); q += 4) PlaceQuad(&incoming[q], entry == nullptr, opaque);
+    } else {
+      AppendTriangles(incoming.data(), incoming.size(), list.indices().data(), list.indices().size());
+    }
   }
 
   // SDL's software renderer samples a textured triangle from the lowest to the highest texel
   // coordinate inclusive, so an axis-aligned quad would lose its last row and column of texels.
   // Quads (the layout VertexList::AddQuad writes) get their far edges moved out by one texel.
-  void WidenQuadTexels(const VertexList& list, int base) {
-    const auto& indices = list.indices();
-    const size_t quads = list.vertices().size() / 4;
-    if (quads * 4 != list.vertices().size() || indices.size() != quads * 6) return;
-    for (size_t q = 0; q < quads; ++q) {
-      const int* idx = &indices[q * 6];
-      const int first = static_cast<int>(q * 4);
-      if (idx[0] != first || idx[1] != first + 1 || idx[2] != first + 2 || idx[3] != first || idx[4] != first + 2 ||
-          idx[5] != first + 3) {
-        return;
-      }
-    }
-    for (size_t q = 0; q < quads; ++q) {
-      SDL_Vertex* v = &batchVertices[static_cast<size_t>(base) + q * 4];
+  void WidenQuadTexels() {
+    for (size_t q = 0; q < incoming.size(); q += 4) {
+      SDL_Vertex* v = &incoming[q];
       float minU = v[0].tex_coord.x, maxU = minU, minV = v[0].tex_coord.y, maxV = minV;
       for (int k = 1; k < 4; ++k) {
         minU = std::min(minU, v[k].tex_coord.x);
@@ -435,12 +556,14 @@ Renderer::Renderer(SDL_Renderer* sdl, int pictureWidth, int pictureHeight) : _im
     return;
   }
   SDL_RendererInfo info;
-  _impl->softwareTexels = SDL_GetRendererInfo(sdl, &info) == 0 && std::strcmp(info.name, "software") == 0;
+  _impl->software = SDL_GetRendererInfo(sdl, &info) == 0 && std::strcmp(info.name, "software") == 0;
   SDL_SetTextureScaleMode(_impl->target, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(_impl->target, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
   _impl->batchVertices.reserve(4096);
   _impl->batchIndices.reserve(6144);
+  _impl->incoming.reserve(4096);
+  _impl->pendingFills.reserve(kMaxFillsPerCall);
   _impl->sprites.reserve(1024);
   _impl->glyphs.reserve(1024);
 }
@@ -456,6 +579,7 @@ int Renderer::pictureWidth() const { return _impl->width; }
 int Renderer::pictureHeight() const { return _impl->height; }
 bool Renderer::needsRedraw() const { return Redraw::version() != _impl->drawnVersion; }
 const RenderStats& Renderer::stats() const { return _impl->stats; }
+void Renderer::SetBlitQuads(bool enabled) { _impl->blitQuads = enabled; }
 
 bool Renderer::Render(bool force) {
   _impl->stats = {};

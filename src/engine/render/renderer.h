@@ -3,6 +3,8 @@
 // camera by depth its clear and the world renderers in sorting order, then the screen fade, then
 // the UI graphics in canvas order. Geometry is batched: one draw call per run of triangles that
 // share a texture page. A frame is drawn only when something visible changed (or when forced).
+// On SDL's software renderer, axis-aligned quads that a fill or a copy draws pixel for pixel like
+// the triangles would go through its blitters instead, in the same order.
 #include <cstdint>
 #include <memory>
 
@@ -14,7 +16,10 @@ struct SDL_Texture;
 namespace engine {
 
 struct RenderStats {
-  int drawCalls = 0;   // geometry submissions
+  int drawCalls = 0;      // batches: runs of one texture page (one SDL_RenderGeometry each, except below)
+  int geometryCalls = 0;  // SDL calls made: SDL_RenderGeometry,
+  int fillCalls = 0;      //   SDL_RenderFillRects and
+  int copyCalls = 0;      //   SDL_RenderCopy (the software renderer's fast quads)
   int clears = 0;
   int triangles = 0;
   int vertices = 0;
@@ -47,6 +52,9 @@ class Renderer {
   // describe this call (all zero when it skipped).
   bool Render(bool force = false);
   const RenderStats& stats() const;
+  // Whether the software renderer may draw quads as fills and copies (default). Off, every quad
+  // is drawn as triangles: for comparing the two.
+  void SetBlitQuads(bool enabled);
 
   // Copies the picture letterboxed into the window and presents it.
   void Present();

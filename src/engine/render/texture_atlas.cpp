@@ -157,6 +157,16 @@ bool TextureAtlas::Add(const uint8_t* rgba, int pitch, int width, int height, At
   out.u1 = static_cast<float>(slot.x + 1 + width) / pw;
   out.v1 = static_cast<float>(slot.y + 1 + height) / ph;
   out.generation = _generation;
+  out.opaque = true;
+  for (int y = 0; y < height && out.opaque; ++y) {
+    const uint8_t* row = rgba + static_cast<size_t>(y) * pitch;
+    for (int x = 0; x < width; ++x) {
+      if (row[x * 4 + 3] != 255) {
+        out.opaque = false;
+        break;
+      }
+    }
+  }
   return true;
 }
 

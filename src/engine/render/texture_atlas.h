@@ -41,6 +41,7 @@ struct AtlasEntry {
   int page = -1;
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   uint32_t generation = 0;
+  bool opaque = false;  // every pixel fully opaque
 };
 
 class TextureAtlas {
@@ -63,6 +64,8 @@ class TextureAtlas {
   // Uv of the middle of the white block (the same in every page).
   float whiteU(int page) const;
   float whiteV(int page) const;
+  int pageWidth(int page) const { return _pages[static_cast<size_t>(page)].width; }
+  int pageHeight(int page) const { return _pages[static_cast<size_t>(page)].height; }
   // Size of one texel of the page in uv units.
   float texelU(int page) const { return 1.0f / static_cast<float>(_pages[static_cast<size_t>(page)].width); }
   float texelV(int page) const { return 1.0f / static_cast<float>(_pages[static_cast<size_t>(page)].height); }
