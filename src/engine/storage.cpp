@@ -170,20 +170,20 @@ bool Storage::WriteFileAtomic(const std::string& path, std::string_view text) {
 bool Storage::ReadLines(const std::string& path, const std::function<bool(std::string_view line)>& onLine) {
   std::optional<std::string> text = ReadFile(path);
   if (!text) return false;
-  const std::string& s = *text;
-  size_t start = 0;
-  size_t i = 0;
-  while (i < s.size()) {
-    char c = s[i];
-    if (c == '\n' || c == '\r') {
-      if (!onLine(std::string_view(s).substr(start, i - start))) return true;
-      if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-    ++i;
-  }
-  if (start < s.size()) onLine(std::string_view(s).substr(start));
+  ForEachLine(*text, onLine);
   return true;
+}
+
+void Storage::ForEachLine(std::string_view text, const std::function<bool(std::string_view line)>& onLine) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c != '\n' && c != '\r') continue;
+    if (!onLine(text.substr(start, i - start))) return;
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) onLine(text.substr(start));
 }
 
 }  // namespace engine

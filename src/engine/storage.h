@@ -44,6 +44,8 @@ class Storage {
   // Reads a text file line by line. Lines end at "\n", "\r\n" or a lone "\r"; the terminator is
   // not part of the line. Returns false (and calls nothing) when the file cannot be opened.
   static bool ReadLines(const std::string& path, const std::function<bool(std::string_view line)>& onLine);
+  // The same splitting on text in memory; stops early when onLine returns false.
+  static void ForEachLine(std::string_view text, const std::function<bool(std::string_view line)>& onLine);
 };
 
 }  // namespace engine
