@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "core/event_dispatcher.h"
-#include "core/game_events.h"
+#include "foundation/event_dispatcher.h"
+#include "foundation/game_events.h"
 
 namespace {
 

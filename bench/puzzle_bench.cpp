@@ -9,13 +9,13 @@
 
 #include "alloc_counter.h"
 #include "engine/resources.h"
-#include "level/level_content.h"
+#include "content/level_content.h"
 #include "puzzle/array_2d.h"
 #include "puzzle/grid_data.h"
 #include "puzzle/grid_data_loader.h"
 #include "puzzle/grid_solver.h"
 #include "puzzle/line_group_solver.h"
-#include "toolkit/list_pool.h"
+#include "foundation/list_pool.h"
 
 namespace {
 

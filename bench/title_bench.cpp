@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "alloc_counter.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "engine/engine.h"
 #include "engine/localization.h"
 #include "engine/redraw.h"

@@ -1,7 +1,7 @@
 // Gridbound: command line → engine::App → the start-up scene.
 #include <cstdio>
 
-#include "core/build_version.h"
+#include "foundation/build_version.h"
 #include "engine/app.h"
 #include "engine/app_config.h"
 #include "engine/localization.h"

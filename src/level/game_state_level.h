@@ -4,11 +4,11 @@
 // loads; the grid, the fight and the HUD come with their issues.
 #include <optional>
 
-#include "core/binder.h"
-#include "core/game_events.h"
-#include "core/game_state.h"
+#include "foundation/binder.h"
+#include "foundation/game_events.h"
+#include "game/game_state.h"
 #include "level/game_state_level_inputs.h"
-#include "level/level_content.h"
+#include "content/level_content.h"
 
 class LevelScreenView;
 class ViewPause;
@@ -35,6 +35,8 @@ class GameStateLevel : public GameState {
   void Enter() override;
   void Exit() override;
   void Update(float dt) override;
+  // The operating system pausing the game opens the pause menu; resuming leaves it open.
+  void OnApplicationPause(bool pause) override;
 
   void ShowPauseMenu();
   void HidePauseMenu();

@@ -1,7 +1,7 @@
 #include "map/game_state_map.h"
 
-#include "core/event_dispatcher.h"
-#include "core/game.h"
+#include "foundation/event_dispatcher.h"
+#include "game/game.h"
 #include "engine/input/input.h"
 #include "level/game_state_level_inputs.h"
 #include "map/map_level_list_view.h"
@@ -65,5 +65,6 @@ void GameStateMap::StartLevel(int index) {
   if (index < 0 || index >= static_cast<int>(names.size())) return;
   bool isLast = index == static_cast<int>(names.size()) - 1;
   _game->states.Play(Game::StateID::LEVEL,
-                     GameStateLevelInputs(index, names[static_cast<size_t>(index)], isLast, BiomeID::Village, nullptr));
+                     GameStateLevelInputs(index, names[static_cast<size_t>(index)], isLast, BiomeID::Village, nullptr,
+                                          _game->save.IsLevelDone(names[static_cast<size_t>(index)])));
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The map between levels. Until the world map arrives it lists the registered levels; picking
 // one plays it, cancel returns to the title. It hears of victories even while a level runs.
-#include "core/binder.h"
-#include "core/game_events.h"
-#include "core/game_state.h"
+#include "foundation/binder.h"
+#include "foundation/game_events.h"
+#include "game/game_state.h"
 
 class MapLevelListView;
 

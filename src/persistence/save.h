@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/constants.h"
+#include "foundation/constants.h"
 #include "engine/signal.h"
-#include "level/inventory_list.h"
-#include "level/item_id.h"
-#include "persistence/gender.h"
+#include "persistence/inventory_list.h"
+#include "foundation/item_id.h"
+#include "foundation/gender.h"
 #include "persistence/player_prefs_save_data.h"
-#include "persistence/rank.h"
+#include "foundation/rank.h"
 
 class Save {
  public:

@@ -1,6 +1,6 @@
 #include "presentation/view.h"
 
-#include "core/from_scene.h"
+#include "foundation/from_scene.h"
 #include "engine/game_object.h"
 
 void View::SetVisible(bool visible) {

@@ -8,7 +8,7 @@
 // unregisters. Subclasses overriding Awake, Start or OnDestroy call the base.
 #include <vector>
 
-#include "core/binder.h"
+#include "foundation/binder.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/signal.h"

@@ -1,9 +1,9 @@
-#include "core/game.h"
+#include "game/game.h"
 #include "engine/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_module.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
+#include "toolkit/ui_builder.h"
 #include "toolkit/fade_view.h"
 
 void BuildGlobalScene(engine::Scene& scene) {

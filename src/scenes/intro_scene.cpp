@@ -1,9 +1,9 @@
-#include "core/event_dispatcher.h"
-#include "core/game_events.h"
-#include "core/game_state_intro.h"
+#include "foundation/event_dispatcher.h"
+#include "foundation/game_events.h"
+#include "app/view_intro.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
+#include "toolkit/ui_builder.h"
 #include "toolkit/select_on_enable.h"
 
 void BuildIntroScene(engine::Scene& scene) {

@@ -1,7 +1,7 @@
 #include "level/level_screen_view.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
+#include "toolkit/ui_builder.h"
 #include "toolkit/select_on_enable.h"
 
 void BuildLevelScene(engine::Scene& scene) {

@@ -1,7 +1,7 @@
 #include "map/map_level_list_view.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
+#include "toolkit/ui_builder.h"
 
 void BuildMapScene(engine::Scene& scene) {
   engine::GameObject& canvas = ui::CreateCanvas(scene, "Map Canvas", 0);

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "core/build_version.h"
-#include "core/view_title.h"
+#include "foundation/build_version.h"
+#include "app/view_title.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
+#include "toolkit/ui_builder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "presentation/view.h"
 #include "toolkit/cross_fader.h"
-#include "toolkit/transition.h"
+#include "foundation/transition.h"
 
 namespace Zarn {
 

@@ -1,6 +1,6 @@
 #include "toolkit/menu_button.h"
 
-#include "core/event_dispatcher.h"
+#include "foundation/event_dispatcher.h"
 #include "engine/ui/event_system.h"
 
 namespace Zarn {

@@ -1,7 +1,7 @@
 #pragma once
 // A push button that announces itself on the event bus with its ButtonID when pressed (pointer
 // click or submit while selected).
-#include "core/game_events.h"
+#include "foundation/game_events.h"
 #include "engine/ui/button.h"
 #include "toolkit/zarn_selectable.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "level/inventory_list.h"
+#include "persistence/inventory_list.h"
 
 namespace {
 
