@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "engine/resources.h"
 #include "content/level_content.h"
+#include "engine/resources.h"
+#include "foundation/list_pool.h"
 #include "puzzle/array_2d.h"
 #include "puzzle/grid_data.h"
 #include "puzzle/grid_data_loader.h"
 #include "puzzle/grid_solver.h"
 #include "puzzle/line_group_solver.h"
-#include "foundation/list_pool.h"
 
 namespace {
 
@@ -144,9 +144,9 @@ struct RecheckFixture {
         continue;
       }
       const LineGroup lineGroup = LineGroup::FromRange(group);
-      const bool done =
-          Fast ? solver.IsGroupFinished(lineGroup, static_cast<int>(k), length, *sizes, mask)
-               : solver.IsGroupFinishedByEnumeration(lineGroup, static_cast<int>(k), length, *sizes, mask);
+      const bool done = Fast
+                            ? solver.IsGroupFinished(lineGroup, static_cast<int>(k), length, *sizes, mask)
+                            : solver.IsGroupFinishedByEnumeration(lineGroup, static_cast<int>(k), length, *sizes, mask);
       completed += done ? 1 : 0;
     }
     return completed;

@@ -2,13 +2,12 @@
 
 #include "app/first_state.h"
 #include "app/game_states.h"
-#include "foundation/config.h"
-#include "foundation/constants.h"
-
-#include "game/game.h"
+#include "content/level_description_registry.h"
 #include "engine/log.h"
 #include "engine/screen.h"
-#include "content/level_description_registry.h"
+#include "foundation/config.h"
+#include "foundation/constants.h"
+#include "game/game.h"
 #include "persistence/player_prefs_save.h"
 
 using engine::Log;

@@ -1,8 +1,8 @@
 #include "app/game_state_ending.h"
 
+#include "engine/scene.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
-#include "engine/scene.h"
 
 void GameStateEnding::Load() {
   GameState::Load();

@@ -1,9 +1,9 @@
 #include "app/game_state_intro.h"
 
+#include "app/view_intro.h"
 #include "foundation/cvar_list.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
-#include "app/view_intro.h"
 #include "presentation/view.h"
 
 void GameStateIntro::Load() {

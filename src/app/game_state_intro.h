@@ -2,10 +2,10 @@
 // The intro: the player chooses the hero, which starts a new game.
 #include <memory>
 
+#include "engine/scene.h"
 #include "foundation/binder.h"
 #include "foundation/game_events.h"
 #include "game/game_state.h"
-#include "engine/scene.h"
 
 class ViewIntro;
 

@@ -1,11 +1,11 @@
 #include "app/game_state_title.h"
 
-#include "foundation/event_dispatcher.h"
-#include "game/game.h"
 #include "app/view_title.h"
 #include "engine/engine.h"
 #include "engine/routines.h"
 #include "engine/ui/event_system.h"
+#include "foundation/event_dispatcher.h"
+#include "game/game.h"
 #include "presentation/view.h"
 
 bool GameStateTitle::CanContinue() const { return _game->save.GetGender() != Gender::None; }

@@ -27,7 +27,8 @@ void ViewTitle::OnEnable() {
   if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSendNavigationEvents(false);
   SelectEntry(0);
   _remainingTimeBeforeEnableInput = timeBeforeEnableInput;
-  _languageConnection = engine::Localization::onLanguageChanged().Connect([this](const std::string&) { RefreshText(); });
+  _languageConnection =
+      engine::Localization::onLanguageChanged().Connect([this](const std::string&) { RefreshText(); });
 }
 
 void ViewTitle::OnDisable() {

@@ -1,8 +1,8 @@
 #include "content/biome_data.h"
 
-#include "foundation/record_reader.h"
-#include "engine/resources.h"
 #include "content/level_content.h"
+#include "engine/resources.h"
+#include "foundation/record_reader.h"
 
 namespace {
 
@@ -48,7 +48,6 @@ std::optional<BiomeData> BiomeData::Load(BiomeID biome) {
 
 void BiomeData::LoadAsync(BiomeID biome, std::function<void(std::optional<BiomeData>)> done) {
   std::string path = ResourcePath(biome);
-  engine::Resources::LoadJsonAsync(path, [path, done = std::move(done)](engine::JsonResource resource) {
-    done(FromResource(resource, path));
-  });
+  engine::Resources::LoadJsonAsync(
+      path, [path, done = std::move(done)](engine::JsonResource resource) { done(FromResource(resource, path)); });
 }

@@ -1,8 +1,8 @@
 #include "content/level_content.h"
 
+#include "engine/log.h"
 #include "foundation/cvar_list.h"
 #include "foundation/record_reader.h"
-#include "engine/log.h"
 
 using engine::JsonResource;
 using engine::Log;
@@ -86,7 +86,6 @@ std::optional<LevelContent> LevelContent::Load(std::string_view levelName) {
 
 void LevelContent::LoadAsync(std::string_view levelName, std::function<void(std::optional<LevelContent>)> done) {
   std::string path = ResourcePath(levelName);
-  engine::Resources::LoadJsonAsync(path, [path, done = std::move(done)](JsonResource resource) {
-    done(FromResource(resource, path));
-  });
+  engine::Resources::LoadJsonAsync(
+      path, [path, done = std::move(done)](JsonResource resource) { done(FromResource(resource, path)); });
 }

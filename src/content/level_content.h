@@ -3,11 +3,10 @@
 // Read from the JSON record "Levels/<level name>/content"; monsters are named by template id
 // and resolved by the fight code.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/resources.h"
 

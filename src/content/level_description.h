@@ -1,9 +1,8 @@
 #pragma once
 // The map's picture of one level: the thumbnail on its waypoint and the animation played there
 // while it is the active one.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 class LevelDescription {
  public:

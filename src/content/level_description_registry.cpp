@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/record_reader.h"
+#include "content/level_content.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "content/level_content.h"
+#include "foundation/record_reader.h"
 
 using engine::Log;
 
@@ -28,8 +28,8 @@ void LevelDescriptionRegistry::Init() {
     std::string name = ToLower(descriptionNames[i]);
     if (name != descriptionNames[i]) {
       // Lookups lower the case, so a mixed-case name could never be found as written.
-      Log::Warning("{0}: level name \"{1}\" is not lower case; registered as \"{2}\".", _fileName,
-                   descriptionNames[i], name);
+      Log::Warning("{0}: level name \"{1}\" is not lower case; registered as \"{2}\".", _fileName, descriptionNames[i],
+                   name);
     }
     _descriptionMap.insert_or_assign(std::move(name), descriptions[i]);
   }
@@ -89,7 +89,6 @@ std::unique_ptr<LevelDescriptionRegistry> LevelDescriptionRegistry::Load() {
 }
 
 void LevelDescriptionRegistry::LoadAsync(std::function<void(std::unique_ptr<LevelDescriptionRegistry>)> done) {
-  engine::Resources::LoadJsonAsync(RESOURCE_PATH, [done = std::move(done)](engine::JsonResource resource) {
-    done(FromResource(resource));
-  });
+  engine::Resources::LoadJsonAsync(
+      RESOURCE_PATH, [done = std::move(done)](engine::JsonResource resource) { done(FromResource(resource)); });
 }

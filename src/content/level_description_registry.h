@@ -3,12 +3,11 @@
 // "descriptionRegistry", loaded once at boot.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "content/level_description.h"
 

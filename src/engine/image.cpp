@@ -56,8 +56,8 @@ std::optional<Image> Image::LoadPng(const std::string& path) {
 
 bool Image::SavePng(const std::string& path) const {
   if (empty()) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(_rgba.data()), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_rgba.data()), _width, _height, 32,
+                                                            _width * 4, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) return false;
   bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);

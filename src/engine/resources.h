@@ -2,11 +2,10 @@
 // Game resources by path under the resource root (assets/). A path names a resource without
 // its extension: "Levels/5x5_coin/content" is assets/Levels/5x5_coin/content.json.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/image.h"
 

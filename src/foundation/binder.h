@@ -77,7 +77,7 @@ class Binder {
   // list is used). A type that declares nothing is left alone.
   template <class T>
   void InjectAll(T& o) const {
-    if constexpr (requires(T& t, Injector& in) { t.DeclareInjections(in); }) {
+    if constexpr (requires(T & t, Injector & in) { t.DeclareInjections(in); }) {
       Injector injector(*this);
       o.DeclareInjections(injector);
     }

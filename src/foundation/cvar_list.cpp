@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "foundation/record_reader.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "foundation/record_reader.h"
 
 namespace {
 
@@ -64,10 +64,15 @@ void CVarList::Override(const CVarList& record) { Loaded() = std::make_unique<CV
 
 int CVarList::IndexFromGridWidth(int width) {
   switch (width) {
-    case 5: return 0;
-    case 10: return 1;
-    case 15: return 2;
-    case 20: return 3;
-    default: return 0;
+    case 5:
+      return 0;
+    case 10:
+      return 1;
+    case 15:
+      return 2;
+    case 20:
+      return 3;
+    default:
+      return 0;
   }
 }

@@ -1,7 +1,7 @@
 #include "foundation/event_bridges.h"
 
-#include "foundation/event_dispatcher.h"
 #include "engine/log.h"
+#include "foundation/event_dispatcher.h"
 
 void ButtonEventDispatcher::Awake() {
   _button = GetComponent<engine::Button>();

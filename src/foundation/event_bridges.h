@@ -2,12 +2,12 @@
 // Scene components that turn UI clicks into bus events, and a bus event into an activation.
 #include <string>
 
-#include "foundation/game_events.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_interfaces.h"
+#include "foundation/game_events.h"
 #include "foundation/item_id.h"
 
 // Sends ButtonEvent(id) on every click of the button on its own object.

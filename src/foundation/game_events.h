@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/math.h"
-#include "foundation/item_id.h"
 #include "foundation/gender.h"
+#include "foundation/item_id.h"
 
 // The intro's hero choice was confirmed.
 struct PlayEvent {

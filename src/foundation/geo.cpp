@@ -26,21 +26,31 @@ void Geo::AnalogTo4Direction(engine::Vec2 movement, Direction4& major, Direction
 
 engine::Vec2 Geo::Direction4ToAnalog(Direction4 direction) {
   switch (direction) {
-    case Direction4::Up: return {0, 1};
-    case Direction4::Down: return {0, -1};
-    case Direction4::Left: return {-1, 0};
-    case Direction4::Right: return {1, 0};
-    default: return {0, 0};
+    case Direction4::Up:
+      return {0, 1};
+    case Direction4::Down:
+      return {0, -1};
+    case Direction4::Left:
+      return {-1, 0};
+    case Direction4::Right:
+      return {1, 0};
+    default:
+      return {0, 0};
   }
 }
 
 Direction4 Geo::OppositeDirection(Direction4 direction) {
   switch (direction) {
-    case Direction4::Up: return Direction4::Down;
-    case Direction4::Down: return Direction4::Up;
-    case Direction4::Left: return Direction4::Right;
-    case Direction4::Right: return Direction4::Left;
-    default: return Direction4::None;
+    case Direction4::Up:
+      return Direction4::Down;
+    case Direction4::Down:
+      return Direction4::Up;
+    case Direction4::Left:
+      return Direction4::Right;
+    case Direction4::Right:
+      return Direction4::Left;
+    default:
+      return Direction4::None;
   }
 }
 

@@ -12,7 +12,8 @@ class GridUtils {
   static void ExpandFromCell(engine::Vec2Int centerCellCoord, int expand, engine::Vec2Int gridSize,
                              engine::Vec2Int& minCoord, engine::Vec2Int& maxCoord) {
     minCoord = {std::max(centerCellCoord.x - expand, 0), std::max(centerCellCoord.y - expand, 0)};
-    maxCoord = {std::min(centerCellCoord.x + expand, gridSize.x - 1), std::min(centerCellCoord.y + expand, gridSize.y - 1)};
+    maxCoord = {std::min(centerCellCoord.x + expand, gridSize.x - 1),
+                std::min(centerCellCoord.y + expand, gridSize.y - 1)};
   }
 };
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/event_dispatcher.h"
 #include "engine/log.h"
 #include "engine/math.h"
+#include "foundation/event_dispatcher.h"
 
 namespace Property {
 

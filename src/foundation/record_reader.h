@@ -1,10 +1,9 @@
 #pragma once
 // Reads the fields of a JSON content record into a C++ record. A field that is missing or of the
 // wrong type logs a warning naming the file and the field, and keeps the record's default.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/math.h"
 

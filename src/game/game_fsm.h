@@ -8,11 +8,11 @@
 #include <map>
 #include <type_traits>
 
-#include "game/game_state.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/ui/event_system.h"
 #include "foundation/transition.h"
+#include "game/game_state.h"
 
 template <class TStateID>
 class GameFSM {

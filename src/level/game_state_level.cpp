@@ -1,13 +1,13 @@
 #include "level/game_state_level.h"
 
-#include "foundation/event_dispatcher.h"
-#include "game/game.h"
+#include "content/level_display_name.h"
 #include "engine/format.h"
 #include "engine/input/input.h"
 #include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/time.h"
-#include "content/level_display_name.h"
+#include "foundation/event_dispatcher.h"
+#include "game/game.h"
 #include "level/level_screen_view.h"
 #include "presentation/view.h"
 

@@ -4,11 +4,11 @@
 // loads; the grid, the fight and the HUD come with their issues.
 #include <optional>
 
+#include "content/level_content.h"
 #include "foundation/binder.h"
 #include "foundation/game_events.h"
 #include "game/game_state.h"
 #include "level/game_state_level_inputs.h"
-#include "content/level_content.h"
 
 class LevelScreenView;
 class ViewPause;

@@ -10,7 +10,7 @@ struct GameStateLevelInputs {
   std::string levelName;
   bool isLastLevel = false;
   BiomeID biome = BiomeID::Village;
-  int levelIndex = -1;          // map waypoint the level was started from; -1 when started directly
+  int levelIndex = -1;           // map waypoint the level was started from; -1 when started directly
   const Quest* quest = nullptr;  // the quest attached to the level, if any
   bool isAlreadyDone = false;    // the save already marked the level done when it was started
 

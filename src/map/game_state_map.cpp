@@ -1,8 +1,8 @@
 #include "map/game_state_map.h"
 
+#include "engine/input/input.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
-#include "engine/input/input.h"
 #include "level/game_state_level_inputs.h"
 #include "map/map_level_list_view.h"
 #include "presentation/view.h"

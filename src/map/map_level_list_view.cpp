@@ -1,7 +1,7 @@
 #include "map/map_level_list_view.h"
 
-#include "engine/ui/event_system.h"
 #include "content/level_display_name.h"
+#include "engine/ui/event_system.h"
 #include "toolkit/ui_builder.h"
 
 namespace {

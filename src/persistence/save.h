@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/constants.h"
 #include "engine/signal.h"
-#include "persistence/inventory_list.h"
-#include "foundation/item_id.h"
+#include "foundation/constants.h"
 #include "foundation/gender.h"
-#include "persistence/player_prefs_save_data.h"
+#include "foundation/item_id.h"
 #include "foundation/rank.h"
+#include "persistence/inventory_list.h"
+#include "persistence/player_prefs_save_data.h"
 
 class Save {
  public:

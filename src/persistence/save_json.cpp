@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <type_traits>
-
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/log.h"
 #include "persistence/save.h"
@@ -240,10 +239,10 @@ void ReadPreferences(const Json& object, PlayerPrefsSaveData& prefs) {
     out = v.get<bool>();
     return true;
   });
-  ReadPrefList(reader, "IntValues", prefs.IntValues, [](const Json& v, int& out) { return MemberReader::ToInt(v, out); });
-  ReadPrefList(reader, "FloatValues", prefs.FloatValues, [](const Json& v, float& out) {
-    return v.is_number() && NumberToFloat(v.get<double>(), out);
-  });
+  ReadPrefList(reader, "IntValues", prefs.IntValues,
+               [](const Json& v, int& out) { return MemberReader::ToInt(v, out); });
+  ReadPrefList(reader, "FloatValues", prefs.FloatValues,
+               [](const Json& v, float& out) { return v.is_number() && NumberToFloat(v.get<double>(), out); });
   ReadPrefList(reader, "StringValues", prefs.StringValues, [](const Json& v, std::string& out) {
     if (!v.is_string()) return false;
     out = v.get<std::string>();

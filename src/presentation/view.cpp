@@ -1,7 +1,7 @@
 #include "presentation/view.h"
 
-#include "foundation/from_scene.h"
 #include "engine/game_object.h"
+#include "foundation/from_scene.h"
 
 void View::SetVisible(bool visible) {
   if (visible == _visible) return;

@@ -8,10 +8,10 @@
 // unregisters. Subclasses overriding Awake, Start or OnDestroy call the base.
 #include <vector>
 
-#include "foundation/binder.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/signal.h"
+#include "foundation/binder.h"
 
 class INode {
  public:

@@ -23,8 +23,8 @@ class LineGroupSolver {
   // group: the group at its solution position; groupIndex: its position in the clue.
   bool IsGroupFinished(LineGroup group, int groupIndex, int lineLength, const std::vector<int>& groupSizes,
                        PlayerLineMask mask);
-  bool IsGroupFinishedByEnumeration(LineGroup group, int groupIndex, int lineLength,
-                                    const std::vector<int>& groupSizes, PlayerLineMask mask);
+  bool IsGroupFinishedByEnumeration(LineGroup group, int groupIndex, int lineLength, const std::vector<int>& groupSizes,
+                                    PlayerLineMask mask);
 
   // Appends, for each group, the last start that leaves room for the later groups.
   static void ComputeMaxIndices(const std::vector<int>& groupSizes, int lineLength, std::vector<int>& result);

@@ -1,10 +1,10 @@
+#include "app/view_intro.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/game_events.h"
-#include "app/view_intro.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
-#include "toolkit/ui_builder.h"
 #include "toolkit/select_on_enable.h"
+#include "toolkit/ui_builder.h"
 
 void BuildIntroScene(engine::Scene& scene) {
   engine::GameObject& canvas = ui::CreateCanvas(scene, "Intro Canvas", 0);

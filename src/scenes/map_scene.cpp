@@ -20,7 +20,8 @@ void BuildMapScene(engine::Scene& scene) {
   view.listRoot = &ui::CreateRect(viewObject, "Entries", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -230}, {1400, 700}});
 
   engine::UIText* backLabel = nullptr;
-  ui::AddMenuButton(canvas, "Back", {{0, 0}, {0, 0}, {0, 0}, {40, 40}, {300, 84}}, "", Zarn::ButtonID::BACK, &backLabel);
+  ui::AddMenuButton(canvas, "Back", {{0, 0}, {0, 0}, {0, 0}, {40, 40}, {300, 84}}, "", Zarn::ButtonID::BACK,
+                    &backLabel);
   backLabel->gameObject().AddComponent<LocalizedText>("BTN_BACK");
 
   scene.HideRootsWhenBuilt();

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/build_version.h"
 #include "app/view_title.h"
+#include "foundation/build_version.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
 #include "toolkit/ui_builder.h"
@@ -11,16 +11,8 @@ namespace {
 
 // The title's emblem: a small solved nonogram (a sword) with its clues.
 constexpr const char* kEmblem[] = {
-    "........##",
-    ".......###",
-    "......###.",
-    ".....###..",
-    "#...###...",
-    ".#.###....",
-    "..###.....",
-    "..##......",
-    ".#..#.....",
-    "#.........",
+    "........##", ".......###", "......###.", ".....###..", "#...###...",
+    ".#.###....", "..###.....", "..##......", ".#..#.....", "#.........",
 };
 constexpr int kEmblemSize = 10;
 
@@ -51,7 +43,8 @@ void BuildEmblem(engine::GameObject& parent) {
       engine::Color color = filled ? ui::palette::Paper : engine::Color{0.30f, 0.34f, 0.49f, 1};
       float x = column * (kCell + kGap) - gridSide / 2 + kCell / 2;
       float y = gridSide / 2 - row * (kCell + kGap) - kCell / 2;
-      ui::AddImage(emblem, "Cell", ui::RectSpec::At({0.5f, 0.5f}, {x, y}, {kCell, kCell}), color).SetRaycastTarget(false);
+      ui::AddImage(emblem, "Cell", ui::RectSpec::At({0.5f, 0.5f}, {x, y}, {kCell, kCell}), color)
+          .SetRaycastTarget(false);
     }
   }
   ui::TextStyle clueStyle;

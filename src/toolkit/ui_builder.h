@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/game_events.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/render/text_layout.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/game_events.h"
 #include "toolkit/menu_button.h"
 
 namespace ui {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "game/game.h"
 #include "scenes/game_scenes.h"
 #include "temp_data_folder.h"
 
@@ -33,7 +33,8 @@ TEST(Boot, LoadsEachSceneAfterThePreviousAndRunsTheGameLast) {
   // Wrap two builders to look at the world at the moment each scene is built.
   engine::SceneManager::RegisterBuilder("Title", [&](engine::Scene& s) {
     Game* game = Game::Get();
-    seen.push_back(game != nullptr && game->states.GetState(Game::StateID::LEVEL) != nullptr ? "title after Init" : "title before Init");
+    seen.push_back(game != nullptr && game->states.GetState(Game::StateID::LEVEL) != nullptr ? "title after Init"
+                                                                                             : "title before Init");
     BuildTitleScene(s);
   });
   engine::SceneManager::RegisterBuilder("Map", [&](engine::Scene& s) {

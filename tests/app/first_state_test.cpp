@@ -18,8 +18,8 @@ TEST(GameStates, InitReadsTheSaveAndRegistersTheFiveStatesOnce) {
   Game& game = engine::CreateGameObject("Game").AddComponent<Game>();
   engine::LogCapture log;
   GameStates::InitGame(game);
-  for (auto id : {Game::StateID::TITLE, Game::StateID::INTRO, Game::StateID::MAP, Game::StateID::LEVEL,
-                  Game::StateID::ENDING}) {
+  for (auto id :
+       {Game::StateID::TITLE, Game::StateID::INTRO, Game::StateID::MAP, Game::StateID::LEVEL, Game::StateID::ENDING}) {
     EXPECT_NE(game.states.GetState(id), nullptr);
   }
   EXPECT_EQ(game.save.Gold(), Save::NEW_SAVE_GOLD);

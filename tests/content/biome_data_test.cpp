@@ -1,3 +1,5 @@
+#include "content/biome_data.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,7 +8,6 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "content/biome_data.h"
 
 namespace {
 

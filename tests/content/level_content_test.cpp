@@ -1,13 +1,14 @@
+#include "content/level_content.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "foundation/cvar_list.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "content/level_content.h"
+#include "foundation/cvar_list.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+#include "content/level_description_registry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "content/level_description_registry.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ TEST(LevelDescriptionRegistryTest, UnevenListsRegisterOnlyTheCompletePairs) {
   shortNames.descriptions = {Described("A"), Described("B")};
   LogCapture log;
   shortNames.Init();
-  EXPECT_EQ(log.Count(LogLevel::Error, "descriptionRegistry: 1 level names for 2 descriptions; only the first 1 are "
-                                       "registered."),
+  EXPECT_EQ(log.Count(LogLevel::Error,
+                      "descriptionRegistry: 1 level names for 2 descriptions; only the first 1 are "
+                      "registered."),
             1);
   EXPECT_EQ(shortNames.Find("a")->thumbnail, "A");
 
@@ -91,8 +93,8 @@ TEST(LevelDescriptionRegistryTest, RecordFieldsAndTheirDefaults) {
   EXPECT_EQ(registry->Find("5x5_star")->animationClip, "c");
   EXPECT_EQ(registry->Find("5x5_moon")->thumbnail, "Levels/5x5_moon/design");
   EXPECT_EQ(registry->Find("5x5_sun")->thumbnail, "Levels/5x5_sun/design");
-  EXPECT_EQ(log.Count(LogLevel::Warning, "reg.json descriptions[1]: field \"thumbnail\" is missing; using its default."),
-            1);
+  EXPECT_EQ(
+      log.Count(LogLevel::Warning, "reg.json descriptions[1]: field \"thumbnail\" is missing; using its default."), 1);
   EXPECT_EQ(log.Count(LogLevel::Warning, "reg.json descriptions[2] should be an object; using its default."), 1);
 }
 

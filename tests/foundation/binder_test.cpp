@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/singleton_behaviour.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "foundation/singleton_behaviour.h"
 
 namespace binder_test {
 class Declared {

@@ -1,12 +1,13 @@
+#include "foundation/config.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "foundation/build_version.h"
-#include "foundation/config.h"
 #include "engine/resources.h"
+#include "foundation/build_version.h"
 
 namespace {
 

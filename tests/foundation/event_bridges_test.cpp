@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/event_dispatcher.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "foundation/event_dispatcher.h"
 
 namespace {
 

@@ -60,48 +60,91 @@ struct DispatchCase {
 
 TEST(EventDispatcherTest, DispatchOrderContract) {
   const DispatchCase cases[] = {
-      {"registration order", [](Bus& t) { t.Add(t.a); t.Add(t.b); t.Add(t.c); },
-       {"A0", "B0", "C0"}, {"A0", "B0", "C0"}},
+      {"registration order",
+       [](Bus& t) {
+         t.Add(t.a);
+         t.Add(t.b);
+         t.Add(t.c);
+       },
+       {"A0", "B0", "C0"},
+       {"A0", "B0", "C0"}},
       {"A removes itself: B is skipped in this send only",
        [](Bus& t) {
-         t.Add(t.a); t.Add(t.b); t.Add(t.c);
+         t.Add(t.a);
+         t.Add(t.b);
+         t.Add(t.c);
          t.a.action = [&t](Ev) { t.Remove(t.a); };
        },
-       {"A0", "C0"}, {"B0", "C0"}},
+       {"A0", "C0"},
+       {"B0", "C0"}},
       {"B removes A: C is skipped",
        [](Bus& t) {
-         t.Add(t.a); t.Add(t.b); t.Add(t.c);
+         t.Add(t.a);
+         t.Add(t.b);
+         t.Add(t.c);
          t.b.action = [&t](Ev) { t.Remove(t.a); };
        },
-       {"A0", "B0"}, {"B0", "C0"}},
+       {"A0", "B0"},
+       {"B0", "C0"}},
       {"A removes C: C is not called",
        [](Bus& t) {
-         t.Add(t.a); t.Add(t.b); t.Add(t.c);
+         t.Add(t.a);
+         t.Add(t.b);
+         t.Add(t.c);
          t.a.action = [&t](Ev) { t.Remove(t.c); };
        },
-       {"A0", "B0"}, {"A0", "B0"}},
+       {"A0", "B0"},
+       {"A0", "B0"}},
       {"A adds D: D is called at the end of the same send",
        [](Bus& t) {
-         t.Add(t.a); t.Add(t.b); t.Add(t.c);
+         t.Add(t.a);
+         t.Add(t.b);
+         t.Add(t.c);
          t.a.action = [&t](Ev) { t.Add(t.d); };
        },
-       {"A0", "B0", "C0", "D0"}, {"A0", "B0", "C0", "D0"}},
+       {"A0", "B0", "C0", "D0"},
+       {"A0", "B0", "C0", "D0"}},
       {"a nested send runs completely first",
        [](Bus& t) {
-         t.Add(t.a); t.Add(t.b); t.Add(t.c);
+         t.Add(t.a);
+         t.Add(t.b);
+         t.Add(t.c);
          t.a.action = [&t](Ev e) { t.bus.Send(Ev{e.depth + 1}); };
        },
-       {"A0", "A1", "B1", "C1", "B0", "C0"}, {"A0", "B0", "C0"}},
-      {"added twice is called twice", [](Bus& t) { t.Add(t.a); t.Add(t.b); t.Add(t.a); },
-       {"A0", "B0", "A0"}, {"A0", "B0", "A0"}},
+       {"A0", "A1", "B1", "C1", "B0", "C0"},
+       {"A0", "B0", "C0"}},
+      {"added twice is called twice",
+       [](Bus& t) {
+         t.Add(t.a);
+         t.Add(t.b);
+         t.Add(t.a);
+       },
+       {"A0", "B0", "A0"},
+       {"A0", "B0", "A0"}},
       {"one removal of a double registration leaves the later one",
-       [](Bus& t) { t.Add(t.a); t.Add(t.b); t.Add(t.a); t.Remove(t.a); },
-       {"B0", "A0"}, {"B0", "A0"}},
+       [](Bus& t) {
+         t.Add(t.a);
+         t.Add(t.b);
+         t.Add(t.a);
+         t.Remove(t.a);
+       },
+       {"B0", "A0"},
+       {"B0", "A0"}},
       {"removing a listener that is not registered does nothing",
-       [](Bus& t) { t.Add(t.a); t.Remove(t.d); t.Remove(t.d); },
-       {"A0"}, {"A0"}},
+       [](Bus& t) {
+         t.Add(t.a);
+         t.Remove(t.d);
+         t.Remove(t.d);
+       },
+       {"A0"},
+       {"A0"}},
       {"after the last listener is removed nothing is called",
-       [](Bus& t) { t.Add(t.a); t.Remove(t.a); }, {}, {}},
+       [](Bus& t) {
+         t.Add(t.a);
+         t.Remove(t.a);
+       },
+       {},
+       {}},
   };
   for (const DispatchCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,7 +188,7 @@ TEST(EventDispatcherTest, IdentityIsReceiverAndHandler) {
   bus.AddListener<Ev>(&x, &Base::On);
   bus.AddListener<Ev>(&y, &Base::On);
 
-  bus.RemoveListener<Ev>(&x, &Base::OnOther);  // same receiver, other handler
+  bus.RemoveListener<Ev>(&x, &Base::OnOther);                 // same receiver, other handler
   bus.RemoveListener<Ev>(static_cast<Base*>(&x), &Base::On);  // same object seen through its base
   EXPECT_EQ(bus.ListenerCount<Ev>(), 1);
   bus.Send(Ev{});

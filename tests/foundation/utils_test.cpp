@@ -27,9 +27,9 @@ TEST(GeoTest, AnalogTo4Direction) {
     Direction4 expected;
   };
   const Case cases[] = {
-      {{0.00001f, 0}, Direction4::None}, {{0, 0}, Direction4::None},      {{0.5f, 0.5f}, Direction4::Right},
-      {{-0.5f, 0.5f}, Direction4::Left}, {{1, -1}, Direction4::Down},     {{-1, -1}, Direction4::Down},
-      {{0.2f, -0.9f}, Direction4::Down}, {{0.1f, 0.9f}, Direction4::Up},  {{-0.9f, 0.1f}, Direction4::Left},
+      {{0.00001f, 0}, Direction4::None},  {{0, 0}, Direction4::None},     {{0.5f, 0.5f}, Direction4::Right},
+      {{-0.5f, 0.5f}, Direction4::Left},  {{1, -1}, Direction4::Down},    {{-1, -1}, Direction4::Down},
+      {{0.2f, -0.9f}, Direction4::Down},  {{0.1f, 0.9f}, Direction4::Up}, {{-0.9f, 0.1f}, Direction4::Left},
       {{0.9f, -0.1f}, Direction4::Right},
   };
   for (const Case& c : cases) {
@@ -195,7 +195,9 @@ TEST(StringUtilsTest, StringToCharArray) {
   StringUtils::StringToCharArray(u"abc", std::span<char16_t>());  // nothing to write into
 
   std::array<char16_t, 4> wide{};
-  StringUtils::StringToCharArray(std::string_view("N\xC2\xB0" "5"), wide);  // "N°5" in UTF-8
+  StringUtils::StringToCharArray(std::string_view("N\xC2\xB0"
+                                                  "5"),
+                                 wide);  // "N°5" in UTF-8
   EXPECT_EQ(wide, (std::array<char16_t, 4>{u'N', u'\u00B0', u'5', 0}));
   std::array<char16_t, 3> pair{u'.', u'.', u'.'};
   StringUtils::StringToCharArray(std::string_view("a\xF0\x9F\x98\x80"), pair);  // the emoji does not fit whole

@@ -155,13 +155,24 @@ TEST_F(GameFSMTest, SwitchWaitsForTheCoverThenLoadsUnloadsAndEnters) {
   fsm.Play(StateID::B);
   for (int i = 0; i < 6; ++i) Frame();
   EXPECT_EQ(trace.calls, (Calls{
-                             "1:A.Exit", "1:T.Show",
-                             "2:A.Update", "2:A.LateUpdate",                // still covering
-                             "3:A.Update", "3:A.LateUpdate", "3:B.Load",    // covered: load starts
-                             "4:A.Update", "4:A.LateUpdate",                // loading
-                             "5:A.Update", "5:A.LateUpdate",                // loaded: one more check
-                             "6:A.Update", "6:A.LateUpdate", "6:A.Unload", "6:B.Enter", "6:T.Hide",
-                             "7:B.Update", "7:B.LateUpdate",
+                             "1:A.Exit",
+                             "1:T.Show",
+                             "2:A.Update",
+                             "2:A.LateUpdate",  // still covering
+                             "3:A.Update",
+                             "3:A.LateUpdate",
+                             "3:B.Load",  // covered: load starts
+                             "4:A.Update",
+                             "4:A.LateUpdate",  // loading
+                             "5:A.Update",
+                             "5:A.LateUpdate",  // loaded: one more check
+                             "6:A.Update",
+                             "6:A.LateUpdate",
+                             "6:A.Unload",
+                             "6:B.Enter",
+                             "6:T.Hide",
+                             "7:B.Update",
+                             "7:B.LateUpdate",
                          }));
   EXPECT_EQ(fsm.GetCurrentState(), &b);
 }
@@ -210,11 +221,18 @@ TEST_F(GameFSMTest, ReloadSuspendsUpdateUntilEnteredAgain) {
   fsm.Play(StateID::A);
   for (int i = 0; i < 4; ++i) Frame();
   EXPECT_EQ(trace.calls, (Calls{
-                             "1:A.Exit", "1:T.Show",
-                             "2:A.Update", "2:A.LateUpdate", "2:A.Unload",  // covered
-                             "3:A.LateUpdate", "3:A.Load",                  // no Update meanwhile
-                             "4:A.LateUpdate", "4:A.Enter", "4:T.Hide",     // no extra check
-                             "5:A.Update", "5:A.LateUpdate",
+                             "1:A.Exit",
+                             "1:T.Show",
+                             "2:A.Update",
+                             "2:A.LateUpdate",
+                             "2:A.Unload",  // covered
+                             "3:A.LateUpdate",
+                             "3:A.Load",  // no Update meanwhile
+                             "4:A.LateUpdate",
+                             "4:A.Enter",
+                             "4:T.Hide",  // no extra check
+                             "5:A.Update",
+                             "5:A.LateUpdate",
                          }));
   EXPECT_EQ(log.Count(LogLevel::Info), 0) << "a reload logs nothing";
 }

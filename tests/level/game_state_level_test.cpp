@@ -43,7 +43,8 @@ TEST_F(GameTest, AnOperatingSystemPauseOpensThePauseMenuOnlyDuringALevel) {
   _engine.SendApplicationPause(true);
   EXPECT_FALSE(level->isPaused());
 
-  _game.states.Play(Game::StateID::LEVEL, GameStateLevelInputs(-1, "5x5_coin", false, BiomeID::Village, nullptr, false));
+  _game.states.Play(Game::StateID::LEVEL,
+                    GameStateLevelInputs(-1, "5x5_coin", false, BiomeID::Village, nullptr, false));
   for (int i = 0; i < 4 && _game.states.GetCurrentState() != level.get(); ++i) _engine.Tick(0.016f);
   ASSERT_EQ(_game.states.GetCurrentState(), level.get());
   _engine.SendApplicationPause(true);

@@ -1,9 +1,8 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -31,9 +30,7 @@ std::string TestData(const std::string& name) {
   return text.value_or("");
 }
 
-void WriteRaw(const std::string& name, const std::string& text) {
-  ASSERT_TRUE(Storage::WriteTextAtomic(name, text));
-}
+void WriteRaw(const std::string& name, const std::string& text) { ASSERT_TRUE(Storage::WriteTextAtomic(name, text)); }
 
 Save LargeSave(int gold) {
   Save save;
@@ -179,8 +176,8 @@ TEST(SaveFileTest, WriterKilledMidWriteLeavesOldOrNewSave) {
 
     std::optional<std::string> text = Storage::ReadText("save.json");
     ASSERT_TRUE(text.has_value()) << "round " << round;
-    ASSERT_TRUE(*text == oldText || *text == newText) << "round " << round << ": torn save of " << text->size()
-                                                      << " bytes";
+    ASSERT_TRUE(*text == oldText || *text == newText)
+        << "round " << round << ": torn save of " << text->size() << " bytes";
   }
   EXPECT_GT(completedWrites, 0);
 

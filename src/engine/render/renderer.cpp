@@ -99,7 +99,7 @@ struct Renderer::Impl {
   // draws identically go through its blitters instead (in submission order).
   bool software = false;
   bool blitQuads = true;
-  std::vector<SDL_Vertex> incoming;  // the submission being placed
+  std::vector<SDL_Vertex> incoming;    // the submission being placed
   std::vector<SDL_Rect> pendingFills;  // consecutive fills of one colour
   SDL_Color fillColor{};
   SDL_Color copyModulation = kNoModulation;  // set on batchTexture for the current run of copies
@@ -270,8 +270,8 @@ struct Renderer::Impl {
     const int pitch = image.width() * 4;
     AtlasEntry entry;
     if (w <= 0 || h <= 0 ||
-        !atlas.Add(image.rgba().data() + static_cast<size_t>(topRow) * pitch + static_cast<size_t>(x) * 4, pitch, w,
-                   h, entry, &FlushThunk, this)) {
+        !atlas.Add(image.rgba().data() + static_cast<size_t>(topRow) * pitch + static_cast<size_t>(x) * 4, pitch, w, h,
+                   entry, &FlushThunk, this)) {
       return nullptr;
     }
     if (it == sprites.end()) {
@@ -456,8 +456,11 @@ struct Renderer::Impl {
       const float x = rect.x + (g.pen.x + e->left) * inv + offset.x;
       const float top = rect.y + (g.pen.y + e->top) * inv + offset.y;
       // Uvs are the atlas's own here (the identity entry keeps them).
-      const Vec2 p[4] = {{x, top - e->height * inv}, {x, top}, {x + e->width * inv, top}, {x + e->width * inv, top - e->height * inv}};
-      const Vec2 uv[4] = {{e->atlas.u0, 1 - e->atlas.v1}, {e->atlas.u0, 1 - e->atlas.v0}, {e->atlas.u1, 1 - e->atlas.v0},
+      const Vec2 p[4] = {
+          {x, top - e->height * inv}, {x, top}, {x + e->width * inv, top}, {x + e->width * inv, top - e->height * inv}};
+      const Vec2 uv[4] = {{e->atlas.u0, 1 - e->atlas.v1},
+                          {e->atlas.u0, 1 - e->atlas.v0},
+                          {e->atlas.u1, 1 - e->atlas.v0},
                           {e->atlas.u1, 1 - e->atlas.v1}};
       scratch.AddQuad(p, uv, color);
     }
@@ -549,8 +552,7 @@ Renderer::Renderer(SDL_Renderer* sdl, int pictureWidth, int pictureHeight) : _im
   _impl->width = pictureWidth;
   _impl->height = pictureHeight;
   if (sdl == nullptr) return;
-  _impl->target =
-      SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pictureWidth, pictureHeight);
+  _impl->target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pictureWidth, pictureHeight);
   if (_impl->target == nullptr) {
     Log::Error("Could not create the {0}×{1} picture: {2}", pictureWidth, pictureHeight, SDL_GetError());
     return;
