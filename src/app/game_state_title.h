@@ -15,7 +15,7 @@ class GameStateTitle : public GameState {
 
   // The options, tutorial and credits screens join with the menus issue.
   ViewTitle* titleView = nullptr;
-  void DeclareInjections(Injector& in) { in.Inject(titleView); }
+  void DeclareInjections(Injector& in) override { in.Inject(titleView); }
 
   bool CanContinue() const;
 

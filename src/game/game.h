@@ -20,7 +20,7 @@ namespace Zarn {
 class FadeView;
 }
 
-class Game : public Zarn::SingletonBehaviour<Game> {
+class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
  public:
   enum class StateID { TITLE = 0, INTRO = 1, MAP = 2, LEVEL = 3, ENDING = 4 };
 
@@ -57,7 +57,7 @@ class Game : public Zarn::SingletonBehaviour<Game> {
   void Run(StateID first = StateID::TITLE, const std::any& arg = {});
   bool isRunning() const { return _isRunning; }
 
-  void DeclareInjections(Injector& in);
+  void DeclareInjections(Injector& in) override;
 
  protected:
   // The game's update pass runs before every other component's.

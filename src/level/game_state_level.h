@@ -21,7 +21,7 @@ class GameStateLevel : public GameState {
 
   LevelScreenView* screen = nullptr;
   ViewPause* pauseView = nullptr;
-  void DeclareInjections(Injector& in) {
+  void DeclareInjections(Injector& in) override {
     in.Inject(screen);
     in.Inject(pauseView);
   }

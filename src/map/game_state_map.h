@@ -13,7 +13,7 @@ class GameStateMap : public GameState {
   ~GameStateMap() override;
 
   MapLevelListView* view = nullptr;
-  void DeclareInjections(Injector& in) { in.Inject(view); }
+  void DeclareInjections(Injector& in) override { in.Inject(view); }
 
   using GameState::Load;
   void Load() override;

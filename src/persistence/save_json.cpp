@@ -321,6 +321,12 @@ std::optional<Save> SaveJson::Read(std::string_view text, std::string* problem) 
     return std::nullopt;
   }
 
+  // Without a trustworthy version nothing else can be interpreted: a mistyped one makes the
+  // whole file unreadable (kept aside by the caller), rather than read as the current format.
+  if (root.contains("version") && !root["version"].is_number_integer()) {
+    if (problem != nullptr) *problem = "its member \"version\" is not a whole number";
+    return std::nullopt;
+  }
   Save save;
   // A file without a version predates versioning: read as 0 so Migrate replaces it.
   if (!root.contains("version")) save.version = 0;
