@@ -32,13 +32,12 @@ class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
 
   Save save;
   GameFSM<StateID> states;
-  // The input manager and the record of the last inputs come with the input issue.
+  // TODO(input): the input manager and the record of the last inputs.
   std::unique_ptr<IVibrationManager> vibrations;
   // Injected from View::binder in Init; a handle, because the fade lives in the global scene.
   engine::Handle<Zarn::FadeView> fadeTransition;
   // TODO(items): the loot tables. TODO(music): the music catalogue.
-  // The tween system and the task runner come with their issue; Update advances them after the
-  // state machine.
+  // TODO(motion): the tween system and the task runner, advanced after the state machine.
   std::unique_ptr<LevelDescriptionRegistry> levelDescriptions;
   Options options;
   Property::PropertyBool isTouchControlFill{true};

@@ -36,6 +36,7 @@ OrderedJson FloatToJson(float value) {
     *end = '\0';
     double shortest = std::strtod(text, nullptr);
     float back = 0;
+    // Bit for bit, so that -0 and 0 stay apart. NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (NumberToFloat(shortest, back) && std::memcmp(&back, &value, sizeof value) == 0) return OrderedJson(shortest);
   }
   return OrderedJson(static_cast<double>(value));
