@@ -14,6 +14,8 @@
 #include "puzzle/line_placements.h"
 #include "puzzle/player_line_mask.h"
 
+// "Combinaison" in the names below is the established spelling of this solver's interface,
+// kept so its callers and tests read the same names.
 class LineGroupSolver {
  public:
   using CombinaisonHandler = bool (LineGroupSolver::*)(const std::vector<LineGroup>& placement);
