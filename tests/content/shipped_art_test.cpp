@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "content/biome_data.h"
 #include "engine/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_library.h"
 #include "engine/resources.h"
-#include "level/biome_data.h"
 
 namespace {
 
