@@ -23,7 +23,9 @@ void MusicManager::Channel::FadeOut(float fadeTime) { _fader.FadeToChannel2(fade
 
 void MusicManager::Channel::Update(float dt) {
   _fader.Update(dt);
-  const float level = _fader.Channel1();
+  // A fade summed from frame steps can stop a hair above 0: that is silence too.
+  constexpr float kSilent = 1e-5f;
+  const float level = _fader.Channel1() <= kSilent ? 0.0f : _fader.Channel1();
   _source->volume = level;
   if (_source->isPlaying() && level <= 0) _source->Stop();
 }
