@@ -70,7 +70,8 @@ bool App::Impl::StartPlatform() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  const Uint32 systems = headless ? (SDL_INIT_EVENTS | SDL_INIT_TIMER) : (SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  const Uint32 systems =
+      headless ? (SDL_INIT_EVENTS | SDL_INIT_TIMER) : (SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   if (SDL_Init(systems) != 0) {
     Log::Error("Could not start SDL: {0}", SDL_GetError());
     return false;
@@ -181,13 +182,17 @@ platform::PictureViewport App::Impl::Viewport() const {
 
 bool App::Impl::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
   switch (event.type) {
-    case SDL_QUIT: return true;
+    case SDL_QUIT:
+      return true;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: return true;
+        case SDL_WINDOWEVENT_CLOSE:
+          return true;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: windowDirty = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          windowDirty = true;
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
           if (!minimized) {
             minimized = true;
@@ -203,7 +208,8 @@ bool App::Impl::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
             engine.SendApplicationPause(false);
           }
           break;
-        default: break;
+        default:
+          break;
       }
       break;
     case SDL_KEYDOWN:
@@ -213,7 +219,8 @@ bool App::Impl::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
         if (key == SDLK_F11 || altEnter) Screen::SetFullscreen(!Screen::fullscreen());
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return false;
 }
@@ -311,7 +318,8 @@ int App::Run() {
         }
         if (quitting) break;
 
-        std::this_thread::sleep_until(frameStart + kFramePeriod - (presented && app.vsync ? kVsyncMargin : std::chrono::nanoseconds(0)));
+        std::this_thread::sleep_until(frameStart + kFramePeriod -
+                                      (presented && app.vsync ? kVsyncMargin : std::chrono::nanoseconds(0)));
       }
     }
   }

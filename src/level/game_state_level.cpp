@@ -1,13 +1,13 @@
 #include "level/game_state_level.h"
 
-#include "core/event_dispatcher.h"
-#include "core/game.h"
+#include "content/level_display_name.h"
 #include "engine/format.h"
 #include "engine/input/input.h"
 #include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/time.h"
-#include "level/level_display_name.h"
+#include "foundation/event_dispatcher.h"
+#include "game/game.h"
 #include "level/level_screen_view.h"
 #include "presentation/view.h"
 
@@ -81,6 +81,10 @@ void GameStateLevel::Update(float) {
       ShowPauseMenu();
     }
   }
+}
+
+void GameStateLevel::OnApplicationPause(bool pause) {
+  if (pause) ShowPauseMenu();
 }
 
 void GameStateLevel::ShowPauseMenu() {

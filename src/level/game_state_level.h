@@ -1,14 +1,14 @@
 #pragma once
 // The state in which one level is played. Created once and reused for every level; the map
 // starts it with Play(LEVEL, GameStateLevelInputs). It loads the level's content record when it
-// loads; the grid, the fight and the HUD come with their issues.
+// loads. TODO(level): the grid, the fight and the HUD.
 #include <optional>
 
-#include "core/binder.h"
-#include "core/game_events.h"
-#include "core/game_state.h"
+#include "content/level_content.h"
+#include "foundation/binder.h"
+#include "foundation/game_events.h"
+#include "game/game_state.h"
 #include "level/game_state_level_inputs.h"
-#include "level/level_content.h"
 
 class LevelScreenView;
 class ViewPause;
@@ -21,7 +21,7 @@ class GameStateLevel : public GameState {
 
   LevelScreenView* screen = nullptr;
   ViewPause* pauseView = nullptr;
-  void DeclareInjections(Injector& in) {
+  void DeclareInjections(Injector& in) override {
     in.Inject(screen);
     in.Inject(pauseView);
   }
@@ -35,6 +35,8 @@ class GameStateLevel : public GameState {
   void Enter() override;
   void Exit() override;
   void Update(float dt) override;
+  // The operating system pausing the game opens the pause menu; resuming leaves it open.
+  void OnApplicationPause(bool pause) override;
 
   void ShowPauseMenu();
   void HidePauseMenu();

@@ -1,8 +1,8 @@
 #include "map/game_state_map.h"
 
-#include "core/event_dispatcher.h"
-#include "core/game.h"
 #include "engine/input/input.h"
+#include "foundation/event_dispatcher.h"
+#include "game/game.h"
 #include "level/game_state_level_inputs.h"
 #include "map/map_level_list_view.h"
 #include "presentation/view.h"
@@ -34,6 +34,7 @@ void GameStateMap::Enter() {
     std::vector<std::string> names;
     std::vector<bool> done;
     if (_game->levelDescriptions) names = _game->levelDescriptions->descriptionNames;
+    done.reserve(names.size());
     for (const auto& name : names) done.push_back(_game->save.IsLevelDone(name));
     view->Show(names, done);
     _choiceConnection = view->onLevelChosen.Connect([this](int index) { StartLevel(index); });
@@ -65,5 +66,6 @@ void GameStateMap::StartLevel(int index) {
   if (index < 0 || index >= static_cast<int>(names.size())) return;
   bool isLast = index == static_cast<int>(names.size()) - 1;
   _game->states.Play(Game::StateID::LEVEL,
-                     GameStateLevelInputs(index, names[static_cast<size_t>(index)], isLast, BiomeID::Village, nullptr));
+                     GameStateLevelInputs(index, names[static_cast<size_t>(index)], isLast, BiomeID::Village, nullptr,
+                                          _game->save.IsLevelDone(names[static_cast<size_t>(index)])));
 }

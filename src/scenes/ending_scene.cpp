@@ -1,7 +1,7 @@
-#include "core/game_state_ending.h"
+#include "app/ending_view.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
+#include "toolkit/ui_builder.h"
 
 void BuildEndingScene(engine::Scene& scene) {
   engine::GameObject& canvas = ui::CreateCanvas(scene, "Ending Canvas", 0);

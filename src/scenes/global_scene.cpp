@@ -1,10 +1,10 @@
-#include "core/game.h"
 #include "engine/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_module.h"
+#include "game/game.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
 #include "toolkit/fade_view.h"
+#include "toolkit/ui_builder.h"
 
 void BuildGlobalScene(engine::Scene& scene) {
   scene.CreateGameObject("Game").AddComponent<Game>();

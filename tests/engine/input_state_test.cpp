@@ -67,9 +67,15 @@ TEST_F(InputStateTest, PadButtonsAnswerAsKeyCode330PlusIndex) {
     int code;
   };
   const Case cases[] = {
-      {PadButton::A, 330},     {PadButton::B, 331},         {PadButton::X, 332},
-      {PadButton::Y, 333},     {PadButton::RightShoulder, 334}, {PadButton::LeftShoulder, 335},
-      {PadButton::Back, 336},  {PadButton::Start, 337},     {PadButton::LeftStick, 338},
+      {PadButton::A, 330},
+      {PadButton::B, 331},
+      {PadButton::X, 332},
+      {PadButton::Y, 333},
+      {PadButton::RightShoulder, 334},
+      {PadButton::LeftShoulder, 335},
+      {PadButton::Back, 336},
+      {PadButton::Start, 337},
+      {PadButton::LeftStick, 338},
       {PadButton::RightStick, 339},
   };
   InputInjector::PadConnect(1, "Second");  // any pad answers the joystick codes
@@ -307,12 +313,27 @@ TEST_F(InputStateTest, KeyNamesRoundTrip) {
     const char* name;
     int code;
   };
-  const Case cases[] = {{"Return", 13}, {"Escape", 27}, {"Space", 32},       {"Alpha0", 48},
-                        {"Alpha9", 57}, {"A", 97},      {"Z", 122},         {"UpArrow", 273},
-                        {"DownArrow", 274}, {"RightArrow", 275}, {"LeftArrow", 276}, {"F1", 282},
-                        {"F12", 293},   {"RightShift", 303}, {"LeftShift", 304}, {"LeftControl", 306},
-                        {"LeftAlt", 308}, {"Mouse0", 323}, {"JoystickButton0", 330},
-                        {"JoystickButton19", 349}, {"KeypadEnter", 271}};
+  const Case cases[] = {{"Return", 13},
+                        {"Escape", 27},
+                        {"Space", 32},
+                        {"Alpha0", 48},
+                        {"Alpha9", 57},
+                        {"A", 97},
+                        {"Z", 122},
+                        {"UpArrow", 273},
+                        {"DownArrow", 274},
+                        {"RightArrow", 275},
+                        {"LeftArrow", 276},
+                        {"F1", 282},
+                        {"F12", 293},
+                        {"RightShift", 303},
+                        {"LeftShift", 304},
+                        {"LeftControl", 306},
+                        {"LeftAlt", 308},
+                        {"Mouse0", 323},
+                        {"JoystickButton0", 330},
+                        {"JoystickButton19", 349},
+                        {"KeypadEnter", 271}};
   for (const Case& c : cases) {
     KeyCode code = KeyCode::None;
     ASSERT_TRUE(engine::KeyCodeFromName(c.name, &code)) << c.name;

@@ -91,7 +91,7 @@ class Input {
   // (negative or past the picture size). (-1, -1) until the mouse is first seen.
   static Vec2 mousePosition();
   static bool mousePresent();
-  static Vec2 mouseScrollDelta();  // this frame; y > 0 scrolls up
+  static Vec2 mouseScrollDelta();          // this frame; y > 0 scrolls up
   static bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);

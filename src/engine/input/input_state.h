@@ -25,16 +25,17 @@ struct PadState {
 
 struct TouchSlot {
   Touch touch;
-  Vec2 frameStart;               // position at the start of the frame, for the delta
-  bool hasPendingEnd = false;    // ended in the frame it began: reported as ended next frame
+  Vec2 frameStart;             // position at the start of the frame, for the delta
+  bool hasPendingEnd = false;  // ended in the frame it began: reported as ended next frame
   TouchPhase pendingEnd = TouchPhase::Ended;
 };
 
 struct AxisRuntime {
-  float value = 0;           // smoothed value of a KeyOrButton entry
+  float value = 0;  // smoothed value of a KeyOrButton entry
   bool pressedAtFrameStart = false;
 };
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the compiler's own array-copy loop.
 struct InputState {
   InputState();
 

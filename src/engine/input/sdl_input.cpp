@@ -85,36 +85,82 @@ void CloseController(SDL_JoystickID instance) {
 
 bool PadButtonFromSdl(Uint8 sdlButton, PadButton* out) {
   switch (sdlButton) {
-    case SDL_CONTROLLER_BUTTON_A: *out = PadButton::A; return true;
-    case SDL_CONTROLLER_BUTTON_B: *out = PadButton::B; return true;
-    case SDL_CONTROLLER_BUTTON_X: *out = PadButton::X; return true;
-    case SDL_CONTROLLER_BUTTON_Y: *out = PadButton::Y; return true;
-    case SDL_CONTROLLER_BUTTON_BACK: *out = PadButton::Back; return true;
-    case SDL_CONTROLLER_BUTTON_GUIDE: *out = PadButton::Guide; return true;
-    case SDL_CONTROLLER_BUTTON_START: *out = PadButton::Start; return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: *out = PadButton::LeftStick; return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: *out = PadButton::RightStick; return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: *out = PadButton::LeftShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: *out = PadButton::RightShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: *out = PadButton::DPadUp; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: *out = PadButton::DPadDown; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: *out = PadButton::DPadLeft; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: *out = PadButton::DPadRight; return true;
-    default: return false;
+    case SDL_CONTROLLER_BUTTON_A:
+      *out = PadButton::A;
+      return true;
+    case SDL_CONTROLLER_BUTTON_B:
+      *out = PadButton::B;
+      return true;
+    case SDL_CONTROLLER_BUTTON_X:
+      *out = PadButton::X;
+      return true;
+    case SDL_CONTROLLER_BUTTON_Y:
+      *out = PadButton::Y;
+      return true;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      *out = PadButton::Back;
+      return true;
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+      *out = PadButton::Guide;
+      return true;
+    case SDL_CONTROLLER_BUTTON_START:
+      *out = PadButton::Start;
+      return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      *out = PadButton::LeftStick;
+      return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      *out = PadButton::RightStick;
+      return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      *out = PadButton::LeftShoulder;
+      return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      *out = PadButton::RightShoulder;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      *out = PadButton::DPadUp;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      *out = PadButton::DPadDown;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      *out = PadButton::DPadLeft;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      *out = PadButton::DPadRight;
+      return true;
+    default:
+      return false;
   }
 }
 
 bool PadAxisFromSdl(Uint8 sdlAxis, Sint16 value, PadAxis* axis, float* out) {
   float v = static_cast<float>(value) / 32767.0f;
   switch (sdlAxis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: *axis = PadAxis::LeftX; break;
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      *axis = PadAxis::LeftX;
+      break;
     // SDL's stick y grows downward; ours grows upward.
-    case SDL_CONTROLLER_AXIS_LEFTY: *axis = PadAxis::LeftY; v = -v; break;
-    case SDL_CONTROLLER_AXIS_RIGHTX: *axis = PadAxis::RightX; break;
-    case SDL_CONTROLLER_AXIS_RIGHTY: *axis = PadAxis::RightY; v = -v; break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: *axis = PadAxis::LeftTrigger; break;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: *axis = PadAxis::RightTrigger; break;
-    default: return false;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      *axis = PadAxis::LeftY;
+      v = -v;
+      break;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      *axis = PadAxis::RightX;
+      break;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      *axis = PadAxis::RightY;
+      v = -v;
+      break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      *axis = PadAxis::LeftTrigger;
+      break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      *axis = PadAxis::RightTrigger;
+      break;
+    default:
+      return false;
   }
   *out = Clamp(v, -1.0f, 1.0f);
   return true;
@@ -130,51 +176,97 @@ KeyCode KeyCodeFromSdl(SDL_Keycode sym) {
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<KeyCode>(ToInt(KeyCode::F1) + (sym - SDLK_F1));
   if (sym >= SDLK_F13 && sym <= SDLK_F15) return static_cast<KeyCode>(ToInt(KeyCode::F13) + (sym - SDLK_F13));
   switch (sym) {
-    case SDLK_KP_0: return KeyCode::Keypad0;
-    case SDLK_KP_1: return KeyCode::Keypad1;
-    case SDLK_KP_2: return KeyCode::Keypad2;
-    case SDLK_KP_3: return KeyCode::Keypad3;
-    case SDLK_KP_4: return KeyCode::Keypad4;
-    case SDLK_KP_5: return KeyCode::Keypad5;
-    case SDLK_KP_6: return KeyCode::Keypad6;
-    case SDLK_KP_7: return KeyCode::Keypad7;
-    case SDLK_KP_8: return KeyCode::Keypad8;
-    case SDLK_KP_9: return KeyCode::Keypad9;
-    case SDLK_KP_PERIOD: return KeyCode::KeypadPeriod;
-    case SDLK_KP_DIVIDE: return KeyCode::KeypadDivide;
-    case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
-    case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
-    case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
-    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-    case SDLK_KP_EQUALS: return KeyCode::KeypadEquals;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_INSERT: return KeyCode::Insert;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_NUMLOCKCLEAR: return KeyCode::Numlock;
-    case SDLK_CAPSLOCK: return KeyCode::CapsLock;
-    case SDLK_SCROLLLOCK: return KeyCode::ScrollLock;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_LGUI: return KeyCode::LeftWindows;
-    case SDLK_RGUI: return KeyCode::RightWindows;
-    case SDLK_MODE: return KeyCode::AltGr;
-    case SDLK_CLEAR: return KeyCode::Clear;
-    case SDLK_PAUSE: return KeyCode::Pause;
-    case SDLK_HELP: return KeyCode::Help;
-    case SDLK_PRINTSCREEN: return KeyCode::Print;
-    case SDLK_SYSREQ: return KeyCode::SysReq;
-    case SDLK_MENU: case SDLK_APPLICATION: return KeyCode::Menu;
-    default: return KeyCode::None;
+    case SDLK_KP_0:
+      return KeyCode::Keypad0;
+    case SDLK_KP_1:
+      return KeyCode::Keypad1;
+    case SDLK_KP_2:
+      return KeyCode::Keypad2;
+    case SDLK_KP_3:
+      return KeyCode::Keypad3;
+    case SDLK_KP_4:
+      return KeyCode::Keypad4;
+    case SDLK_KP_5:
+      return KeyCode::Keypad5;
+    case SDLK_KP_6:
+      return KeyCode::Keypad6;
+    case SDLK_KP_7:
+      return KeyCode::Keypad7;
+    case SDLK_KP_8:
+      return KeyCode::Keypad8;
+    case SDLK_KP_9:
+      return KeyCode::Keypad9;
+    case SDLK_KP_PERIOD:
+      return KeyCode::KeypadPeriod;
+    case SDLK_KP_DIVIDE:
+      return KeyCode::KeypadDivide;
+    case SDLK_KP_MULTIPLY:
+      return KeyCode::KeypadMultiply;
+    case SDLK_KP_MINUS:
+      return KeyCode::KeypadMinus;
+    case SDLK_KP_PLUS:
+      return KeyCode::KeypadPlus;
+    case SDLK_KP_ENTER:
+      return KeyCode::KeypadEnter;
+    case SDLK_KP_EQUALS:
+      return KeyCode::KeypadEquals;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_INSERT:
+      return KeyCode::Insert;
+    case SDLK_HOME:
+      return KeyCode::Home;
+    case SDLK_END:
+      return KeyCode::End;
+    case SDLK_PAGEUP:
+      return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+      return KeyCode::PageDown;
+    case SDLK_NUMLOCKCLEAR:
+      return KeyCode::Numlock;
+    case SDLK_CAPSLOCK:
+      return KeyCode::CapsLock;
+    case SDLK_SCROLLLOCK:
+      return KeyCode::ScrollLock;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RALT:
+      return KeyCode::RightAlt;
+    case SDLK_LALT:
+      return KeyCode::LeftAlt;
+    case SDLK_LGUI:
+      return KeyCode::LeftWindows;
+    case SDLK_RGUI:
+      return KeyCode::RightWindows;
+    case SDLK_MODE:
+      return KeyCode::AltGr;
+    case SDLK_CLEAR:
+      return KeyCode::Clear;
+    case SDLK_PAUSE:
+      return KeyCode::Pause;
+    case SDLK_HELP:
+      return KeyCode::Help;
+    case SDLK_PRINTSCREEN:
+      return KeyCode::Print;
+    case SDLK_SYSREQ:
+      return KeyCode::SysReq;
+    case SDLK_MENU:
+    case SDLK_APPLICATION:
+      return KeyCode::Menu;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -215,21 +307,34 @@ void HandleInputEvent(const SDL_Event& event, const PictureViewport& viewport) {
     case SDL_MOUSEMOTION:
       // Touches drive the mouse through Input itself, the same way for scripts and devices.
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-      InputInjector::MouseMove(WindowToPicture(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), viewport));
+      InputInjector::MouseMove(
+          WindowToPicture(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), viewport));
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID) return;
       int button = -1;
       switch (event.button.button) {
-        case SDL_BUTTON_LEFT: button = 0; break;
-        case SDL_BUTTON_RIGHT: button = 1; break;
-        case SDL_BUTTON_MIDDLE: button = 2; break;
-        case SDL_BUTTON_X1: button = 3; break;
-        case SDL_BUTTON_X2: button = 4; break;
-        default: return;
+        case SDL_BUTTON_LEFT:
+          button = 0;
+          break;
+        case SDL_BUTTON_RIGHT:
+          button = 1;
+          break;
+        case SDL_BUTTON_MIDDLE:
+          button = 2;
+          break;
+        case SDL_BUTTON_X1:
+          button = 3;
+          break;
+        case SDL_BUTTON_X2:
+          button = 4;
+          break;
+        default:
+          return;
       }
-      InputInjector::MouseMove(WindowToPicture(static_cast<float>(event.button.x), static_cast<float>(event.button.y), viewport));
+      InputInjector::MouseMove(
+          WindowToPicture(static_cast<float>(event.button.x), static_cast<float>(event.button.y), viewport));
       InputInjector::SetMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
       return;
     }

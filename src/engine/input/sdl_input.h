@@ -16,7 +16,7 @@ namespace engine::platform {
 
 // Where the letterboxed picture sits in the window (window pixels, origin top-left).
 struct PictureViewport {
-  int windowWidth = 1920, windowHeight = 1080;  // window pixels
+  int windowWidth = 1920, windowHeight = 1080;      // window pixels
   float x = 0, y = 0, width = 1920, height = 1080;  // picture in the window, origin top-left
 };
 

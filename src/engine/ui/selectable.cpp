@@ -43,7 +43,8 @@ void Selectable::SetInteractable(bool interactable) {
   _interactable = interactable;
   if (!interactable) {
     EventSystem* system = EventSystem::current();
-    if (system != nullptr && system->currentSelectedGameObject() == &gameObject()) system->SetSelectedGameObject(nullptr);
+    if (system != nullptr && system->currentSelectedGameObject() == &gameObject())
+      system->SetSelectedGameObject(nullptr);
   }
   EvaluateAndTransitionToSelectionState();
 }
@@ -81,11 +82,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
   if (_transition != Transition::ColorTint || graphic == nullptr) return;
   Color tint;
   switch (state) {
-    case SelectionState::Normal: tint = _colors.normalColor; break;
-    case SelectionState::Highlighted: tint = _colors.highlightedColor; break;
-    case SelectionState::Pressed: tint = _colors.pressedColor; break;
-    case SelectionState::Selected: tint = _colors.selectedColor; break;
-    case SelectionState::Disabled: tint = _colors.disabledColor; break;
+    case SelectionState::Normal:
+      tint = _colors.normalColor;
+      break;
+    case SelectionState::Highlighted:
+      tint = _colors.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      tint = _colors.pressedColor;
+      break;
+    case SelectionState::Selected:
+      tint = _colors.selectedColor;
+      break;
+    case SelectionState::Disabled:
+      tint = _colors.disabledColor;
+      break;
   }
   float m = _colors.colorMultiplier;
   Color target = _baseColor * Color(Clamp01(tint.r * m), Clamp01(tint.g * m), Clamp01(tint.b * m), Clamp01(tint.a * m));
@@ -234,11 +245,20 @@ void Selectable::OnDeselect(const BaseEventData& /*eventData*/) {
 
 void Selectable::OnMove(const AxisEventData& eventData) {
   switch (eventData.moveDir) {
-    case MoveDirection::Up: Navigate(FindSelectableOnUp()); break;
-    case MoveDirection::Down: Navigate(FindSelectableOnDown()); break;
-    case MoveDirection::Left: Navigate(FindSelectableOnLeft()); break;
-    case MoveDirection::Right: Navigate(FindSelectableOnRight()); break;
-    case MoveDirection::None: break;
+    case MoveDirection::Up:
+      Navigate(FindSelectableOnUp());
+      break;
+    case MoveDirection::Down:
+      Navigate(FindSelectableOnDown());
+      break;
+    case MoveDirection::Left:
+      Navigate(FindSelectableOnLeft());
+      break;
+    case MoveDirection::Right:
+      Navigate(FindSelectableOnRight());
+      break;
+    case MoveDirection::None:
+      break;
   }
 }
 
