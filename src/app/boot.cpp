@@ -81,6 +81,16 @@ void Boot::RunGame() {
                         [game] { game->save.Write(); });
   Config config;
   if (Constants::IsDevelopmentBuild()) config.Load();
+  // A development build can open a test scene instead of the game ("scene:sound_test").
+  if (const std::string testScene = config.GetString("scene"); !testScene.empty()) {
+    if (SceneManager::HasBuilder(testScene)) {
+      Log::Info("Development scene: {0}.", testScene);
+      game->options.ApplyAll();
+      SceneManager::LoadSceneAsync(testScene);
+      return;
+    }
+    Log::Warning("No scene named \"{0}\" to open; the game starts as usual.", testScene);
+  }
   FirstState first = FirstState::Choose(Constants::IsDevelopmentBuild(), config);
   if (first.level) {
     first.level->isAlreadyDone = game->save.IsLevelDone(first.level->levelName);

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the builders of every scene of the game: "Boot" (the start-up scene the engine
-// opens), "GLOBAL", "Title", "Intro", "Map", "Level" and "Ending".
+// opens), "GLOBAL", "Title", "Intro", "Map", "Level" and "Ending", and the development scene
+// "sound_test".
 namespace engine {
 class Scene;
 }
@@ -14,3 +15,5 @@ void BuildIntroScene(engine::Scene& scene);
 void BuildMapScene(engine::Scene& scene);
 void BuildLevelScene(engine::Scene& scene);
 void BuildEndingScene(engine::Scene& scene);
+// Development: every sound event and track on a button ("sound_test").
+void BuildSoundTestScene(engine::Scene& scene);
