@@ -1,0 +1,614 @@
+#include "puzzle/sprite_grid_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/render/sprite_library.h"
+#include "engine/screen.h"
+#include "engine/time.h"
+#include "engine/ui/canvas.h"
+#include "foundation/cvar_list.h"
+#include "foundation/list_pool.h"
+#include "puzzle/grid_mark_sprites.h"
+
+namespace {
+
+const CVarList& Tuning() {
+  static const CVarList defaults;
+  const CVarList* t = CVarList::Get();
+  return t != nullptr ? *t : defaults;
+}
+
+constexpr float PULSE_PERIOD = 0.625f;
+constexpr float BLINK_PERIOD = 0.4f;
+
+engine::GameObject& Child(engine::GameObject& parent, const char* name) {
+  engine::GameObject& o = parent.CreateChild(name);
+  engine::Transform& t = o.transform();
+  t.SetIsRect(true);
+  t.SetAnchors({0, 0}, {0, 0});
+  t.SetPivot({0, 0});
+  t.SetSizeDelta({0, 0});
+  t.SetAnchoredPosition({0, 0});
+  return o;
+}
+
+void PlaceBox(engine::GameObject& o, engine::Rect r) {
+  engine::Transform& t = o.transform();
+  t.SetIsRect(true);
+  t.SetAnchors({0, 0}, {0, 0});
+  t.SetPivot({0, 0});
+  t.SetSizeDelta(r.size());
+  t.SetAnchoredPosition(r.min());
+}
+
+}  // namespace
+
+GridQuadsGraphic& SpriteGridView::AddQuads(const char* name) {
+  auto& g = Child(*_root, name).AddComponent<GridQuadsGraphic>();
+  g.SetRaycastTarget(false);
+  return g;
+}
+
+void SpriteGridView::Clear() {
+  if (engine::GameObject* root = _root.get()) engine::DestroyImmediate(root);
+  _root.Reset();
+  _leftSideContainers.clear();
+  _topSideContainers.clear();
+  _hasSelection = false;
+  _anyItemShown = false;
+  _anyFx = false;
+  _selectionType = GridSelectionTypeID::Default;
+}
+
+void SpriteGridView::Generate(const LevelStyle& style, const GridData& dataSource) {
+  Clear();
+  _style = style.gridStyle;
+  _nHorizontalCell = dataSource.width;
+  _nVerticalCell = dataSource.height;
+  _cells.Resize(_nHorizontalCell, _nVerticalCell);
+  if (_nHorizontalCell <= 0 || _nVerticalCell <= 0) {
+    engine::Log::Error("The grid view was given an empty grid.");
+    return;
+  }
+
+  // Picture pixels per reference pixel, and canvas units per picture pixel.
+  const float pictureHeight = static_cast<float>(engine::Screen::height());
+  const float pictureWidth = static_cast<float>(engine::Screen::width());
+  const float pxPerRef = pictureHeight / 1080.0f;
+  const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+  const engine::Canvas* rootCanvas = canvas != nullptr ? const_cast<engine::Canvas*>(canvas)->rootCanvas() : nullptr;
+  const float scaleFactor = rootCanvas != nullptr && rootCanvas->scaleFactor() > 0 ? rootCanvas->scaleFactor() : 1;
+  _unit = 1 / scaleFactor;
+  const float aspect = pictureWidth / pictureHeight;
+  const float compact = aspect < 1.59f   ? GridSize::Value::compactScreenRatioScale
+                        : aspect < 1.75f ? GridSize::Value::compactScreenRatioScale2
+                                         : 1.0f;
+
+  _sizeInfo = sizes.GetSizeValues(Size());
+  if (_sizeInfo.gridHeight <= 0) {
+    engine::Log::Warning("No grid layout for {0}×{1}: one is derived from the nearest size.", _nHorizontalCell,
+                         _nVerticalCell);
+    _sizeInfo = GridSize::Derive(Size());
+  }
+
+  // Everything below is whole picture pixels.
+  const float cellPx = std::max(std::floor(_sizeInfo.gridHeight / static_cast<float>(_nVerticalCell) * pxPerRef *
+                                           compact),
+                                4.0f);
+  const float offsetPx = std::floor(_sizeInfo.numberTextOffset * compact * pxPerRef);
+  const float separatorPx = std::max(std::floor(_sizeInfo.separatorSize * pxPerRef), 2.0f);
+  const float glyph = std::floor(cellPx * 0.8f);
+  const float spacing = std::max(std::floor(glyph * 0.1f), 1.0f);
+  // The bands hold the longest clue of this grid, whatever the table says.
+  int longest = 1;
+  {
+    Zarn::PooledList<Range> groups;
+    for (int y = 0; y < _nVerticalCell; ++y) {
+      dataSource.GetHorizontalGroups(y, *groups);
+      longest = std::max(longest, static_cast<int>(groups->size()));
+    }
+    for (int x = 0; x < _nHorizontalCell; ++x) {
+      dataSource.GetVerticalGroups(x, *groups);
+      longest = std::max(longest, static_cast<int>(groups->size()));
+    }
+  }
+  const float needed = offsetPx + spacing + static_cast<float>(longest) * (glyph + spacing) + spacing;
+  const float leftPx = std::max(std::floor(_sizeInfo.leftSideSize * compact * pxPerRef), needed);
+  const float topPx = std::max(std::floor(_sizeInfo.topSideSize * compact * pxPerRef), needed);
+  const float framePx = std::max(std::floor(6 * pxPerRef), 3.0f);
+  const float widthPx = cellPx * static_cast<float>(_nHorizontalCell);
+  const float heightPx = cellPx * static_cast<float>(_nVerticalCell);
+
+  // The grid's bottom-left corner, on a pixel, with the whole block kept inside the picture.
+  float cornerX = std::round(pictureWidth / 2 + _sizeInfo.xOffsetFromCenter * pxPerRef) - std::floor(widthPx / 2);
+  float cornerY = std::round(pictureHeight / 2 + _sizeInfo.yOffsetFromCenter * pxPerRef) - std::floor(heightPx / 2);
+  const float margin = std::floor(8 * pxPerRef);
+  const float blockTop = cornerY + heightPx + topPx + framePx;
+  if (blockTop > pictureHeight - margin) cornerY -= blockTop - (pictureHeight - margin);
+  if (cornerY - framePx < margin) cornerY = margin + framePx;
+  if (cornerX - leftPx - framePx < margin) cornerX = margin + leftPx + framePx;
+  if (cornerX + widthPx + framePx > pictureWidth - margin) cornerX = pictureWidth - margin - widthPx - framePx;
+
+  _cellSize = cellPx * _unit;
+  _gridWidth = widthPx * _unit;
+  _gridHeight = heightPx * _unit;
+  _leftSideSize = leftPx * _unit;
+  _topSideSize = topPx * _unit;
+  _numberTextOffset = offsetPx * _unit;
+  _separatorSize = separatorPx * _unit;
+  _frameSize = framePx * _unit;
+
+  engine::GameObject& root = Child(gameObject(), "Grid");
+  root.transform().SetAnchoredPosition({cornerX * _unit, cornerY * _unit});
+  _root = &root;
+
+  // Behind everything: a board under the clues and the cells, in the frame's colour.
+  GridQuadsGraphic& board = AddQuads("Board");
+  board.Resize(1);
+  board.Set(0, {-_leftSideSize - _frameSize, -_frameSize, _leftSideSize + _gridWidth + 2 * _frameSize,
+                _topSideSize + _gridHeight + 2 * _frameSize},
+            _style.cellSeparatorStrongColor);
+  BuildBands(_style, dataSource, glyph * _unit, spacing * _unit, offsetPx * _unit);
+  BuildCells(_style);
+  BuildLines(_style);
+  BuildSelector();
+}
+
+engine::Rect SpriteGridView::CellRect(int x, int y) const {
+  return {static_cast<float>(x) * _cellSize, static_cast<float>(y) * _cellSize, _cellSize, _cellSize};
+}
+
+void SpriteGridView::BuildCells(const GridViewStyle& style) {
+  const int n = _nHorizontalCell * _nVerticalCell;
+  // One quad under the whole grid in the first colour, then only the cells of another colour:
+  // half the fills for the usual checkerboard.
+  GridQuadsGraphic& backgrounds = AddQuads("Cells");
+  _backgrounds = &backgrounds;
+  backgrounds.Resize(1 + n);
+  backgrounds.Set(0, {0, 0, _gridWidth, _gridHeight}, style.cellColor1A);
+  int q = 1;
+  const engine::Color classes[4] = {style.cellColor1B, style.cellColor2A, style.cellColor2B, style.cellColor1A};
+  // Grouped by colour so the software renderer fills runs of one colour in one call.
+  for (const engine::Color& color : classes) {
+    if (color == style.cellColor1A) continue;
+    for (int x = 0; x < _nHorizontalCell; ++x) {
+      for (int y = 0; y < _nVerticalCell; ++y) {
+        const bool evenX = x % 2 == 0, evenY = y % 2 == 0;
+        const engine::Color c = evenX ? (evenY ? style.cellColor1A : style.cellColor1B)
+                                      : (evenY ? style.cellColor2A : style.cellColor2B);
+        if (c == color) backgrounds.Set(q++, CellRect(x, y), c);
+      }
+    }
+  }
+  for (; q < 1 + n; ++q) backgrounds.SetVisible(q, false);
+
+  GridQuadsGraphic& highlight = AddQuads("Cursor Lines");
+  _highlight = &highlight;
+  highlight.Resize(2);
+  highlight.SetVisible(0, false);
+  highlight.SetVisible(1, false);
+
+  const int cellPx = static_cast<int>(std::lround(_cellSize / _unit));
+  auto marks = [&](const char* name, engine::SpritePtr sprite, engine::Color color) -> GridQuadsGraphic& {
+    GridQuadsGraphic& g = AddQuads(name);
+    g.SetSprite(std::move(sprite));
+    g.Resize(n);
+    for (int x = 0; x < _nHorizontalCell; ++x) {
+      for (int y = 0; y < _nVerticalCell; ++y) g.Set(CellIndex(x, y), CellRect(x, y), color, false);
+    }
+    return g;
+  };
+  _fills = &marks("Fills", nullptr, fillColor);
+  _crosses = &marks("Crosses", GridMarkSprites::Cross(cellPx, std::max(2.0f, std::round(cellPx * 0.08f))),
+                    crossImageDefaultColor);
+  _lockedCrosses = &marks("Locked Crosses", GridMarkSprites::Cross(cellPx, std::max(3.0f, std::round(cellPx * 0.13f))),
+                          crossImageLockedColor);
+  _fireFx = &marks("Fire Aim", engine::SpriteLibrary::Get("Sprites/Fx/fire_0"), engine::Color::White());
+  _thunderFx = &marks("Thunder Aim", engine::SpriteLibrary::Get("Sprites/Fx/thunder_1"), engine::Color::White());
+}
+
+void SpriteGridView::BuildLines(const GridViewStyle& style) {
+  GridQuadsGraphic& lines = AddQuads("Lines");
+  _lines = &lines;
+  const float s = _separatorSize;
+  const float half = std::floor(s / _unit / 2) * _unit;
+  const float strong = s + std::max(std::floor(1 / _unit), 1.0f) * _unit;
+  const float strongHalf = std::floor(strong / _unit / 2) * _unit;
+  auto isThin = [](int i, int count) { return i == 0 || i == count || i % 5 != 0; };
+  _thinLineCount = 0;
+  _strongLineCount = 0;
+  for (int i = 0; i <= _nHorizontalCell; ++i) _thinLineCount += isThin(i, _nHorizontalCell) ? 1 : 0;
+  for (int i = 0; i <= _nVerticalCell; ++i) _thinLineCount += isThin(i, _nVerticalCell) ? 1 : 0;
+  _strongLineCount = (_nHorizontalCell / 5 - 1 > 0 ? _nHorizontalCell / 5 - 1 : 0) +
+                     (_nVerticalCell / 5 - 1 > 0 ? _nVerticalCell / 5 - 1 : 0);
+  lines.Resize(_thinLineCount + _strongLineCount + 4);
+  int q = 0;
+  for (int i = 0; i <= _nHorizontalCell; ++i) {
+    if (!isThin(i, _nHorizontalCell)) continue;
+    lines.Set(q++, {static_cast<float>(i) * _cellSize - half, -half, s, _gridHeight + s}, style.cellSeparatorColor);
+  }
+  for (int i = 0; i <= _nVerticalCell; ++i) {
+    if (!isThin(i, _nVerticalCell)) continue;
+    lines.Set(q++, {-half, static_cast<float>(i) * _cellSize - half, _gridWidth + s, s}, style.cellSeparatorColor);
+  }
+  // Strong lines every fifth cell, above the thin ones.
+  for (int k = 1; k < _nHorizontalCell / 5; ++k) {
+    lines.Set(q++, {static_cast<float>(5 * k) * _cellSize - strongHalf, -s, strong, _gridHeight + 2 * s},
+              style.cellSeparatorStrongColor);
+  }
+  for (int k = 1; k < _nVerticalCell / 5; ++k) {
+    lines.Set(q++, {-s, static_cast<float>(5 * k) * _cellSize - strongHalf, _gridWidth + 2 * s, strong},
+              style.cellSeparatorStrongColor);
+  }
+  // The frame around the cells.
+  const float f = _frameSize;
+  const engine::Color frame = style.cellSeparatorStrongColor;
+  lines.Set(q++, {-f, -f, _gridWidth + 2 * f, f}, frame);
+  lines.Set(q++, {-f, _gridHeight, _gridWidth + 2 * f, f}, frame);
+  lines.Set(q++, {-f, 0, f, _gridHeight}, frame);
+  lines.Set(q++, {_gridWidth, 0, f, _gridHeight}, frame);
+}
+
+void SpriteGridView::BuildBands(const GridViewStyle& style, const GridData& data, float glyph, float spacing,
+                                float offset) {
+  engine::GameObject& clues = Child(*_root, "Clues");
+  auto& bands = Child(clues, "Bands").AddComponent<GridQuadsGraphic>();
+  bands.SetRaycastTarget(false);
+  _bands = &bands;
+  engine::GameObject& numbers = Child(clues, "Numbers");
+  engine::GameObject& pictograms = Child(clues, "Pictograms");
+  bands.Resize(_nVerticalCell + _nHorizontalCell);
+
+  const float pictogram = std::floor(glyph * 1.5f / _unit) * _unit;
+  Zarn::PooledList<Range> groups;
+  auto build = [&](SpriteGridSideItem& band, int index, bool isRow) {
+    band.defaultColor = index % 2 == 0 ? style.cellSideColor1 : style.cellSideColor2;
+    band.backgroundQuad = isRow ? index : _nVerticalCell + index;
+    const float along = static_cast<float>(index) * _cellSize;
+    bands.Set(band.backgroundQuad,
+              isRow ? engine::Rect{-_leftSideSize, along, _leftSideSize, _cellSize}
+                    : engine::Rect{along, _gridHeight, _cellSize, _topSideSize},
+              band.defaultColor);
+    if (isRow) {
+      data.GetHorizontalGroups(index, *groups);
+    } else {
+      data.GetVerticalGroups(index, *groups);
+    }
+    const int n = std::max(static_cast<int>(groups->size()), 1);
+    band.groups.assign(static_cast<size_t>(n), GroupStatus{});
+    band.numbers.clear();
+    band.numbers.reserve(static_cast<size_t>(n));
+    const float across = std::floor((_cellSize - glyph) / 2 / _unit) * _unit;
+    for (int k = 0; k < n; ++k) {
+      const int length = groups->empty() ? 0 : (*groups)[static_cast<size_t>(k)].Count();
+      // j counts outward from the grid: the last row group and the first column group are
+      // nearest the grid.
+      const int j = isRow ? n - 1 - k : k;
+      const float near = offset + spacing + static_cast<float>(j) * (glyph + spacing);
+      engine::Rect box = isRow ? engine::Rect{-near - glyph, along + across, glyph, glyph}
+                               : engine::Rect{along + across, _gridHeight + near, glyph, glyph};
+      engine::GameObject& o = numbers.CreateChild("Number");
+      PlaceBox(o, box);
+      auto& text = o.AddComponent<engine::UIText>();
+      const std::string digits = std::to_string(length);
+      text.SetText(digits);
+      text.SetFontFace(engine::FontFace::Bold);
+      // Two digits share the box of one.
+      text.SetFontSize(std::floor(glyph * (digits.size() > 1 ? 0.7f : 0.95f) / _unit) * _unit);
+      text.SetAlignment(engine::TextAnchor::MiddleCenter);
+      text.SetWordWrap(false);
+      text.SetRaycastTarget(false);
+      band.numbers.emplace_back(&text);
+    }
+    // The pictogram of a dropped item sits beyond the last number.
+    const float centre = glyph * static_cast<float>(n) + glyph / 2 + offset + spacing * static_cast<float>(n + 1);
+    const float nearEdge = std::floor((centre - pictogram / 2) / _unit) * _unit;
+    const float acrossP = std::floor((_cellSize - pictogram) / 2 / _unit) * _unit;
+    engine::Rect box = isRow ? engine::Rect{-nearEdge - pictogram, along + acrossP, pictogram, pictogram}
+                             : engine::Rect{along + acrossP, _gridHeight + nearEdge, pictogram, pictogram};
+    engine::GameObject& p = pictograms.CreateChild("ItemPictogram");
+    PlaceBox(p, box);
+    auto& image = p.AddComponent<engine::UIImage>();
+    image.SetRaycastTarget(false);
+    image.SetPreserveAspect(true);
+    image.SetEnabled(false);
+    band.item = {&image, ItemID::None, 0};
+    RefreshBand(band);
+  };
+  _leftSideContainers.resize(static_cast<size_t>(_nVerticalCell));
+  _topSideContainers.resize(static_cast<size_t>(_nHorizontalCell));
+  for (int y = 0; y < _nVerticalCell; ++y) build(_leftSideContainers[static_cast<size_t>(y)], y, true);
+  for (int x = 0; x < _nHorizontalCell; ++x) build(_topSideContainers[static_cast<size_t>(x)], x, false);
+}
+
+void SpriteGridView::BuildSelector() {
+  const int cellPx = static_cast<int>(std::lround(_cellSize / _unit));
+  const int marginPx = std::max(2, static_cast<int>(std::lround(cellPx * 0.08f)));
+  const int sidePx = cellPx + 2 * marginPx;
+  engine::GameObject& o = Child(*_root, "Selector");
+  auto& image = o.AddComponent<engine::UIImage>();
+  image.SetSprite(GridMarkSprites::Frame(sidePx, static_cast<float>(std::max(3, static_cast<int>(cellPx * 0.09f)))));
+  image.SetColor(_selectorBlocked ? selectorBlockedColor : selectorColor);
+  image.SetRaycastTarget(false);
+  o.transform().SetSizeDelta({static_cast<float>(sidePx) * _unit, static_cast<float>(sidePx) * _unit});
+  o.transform().SetAnchoredPosition({-static_cast<float>(marginPx) * _unit, -static_cast<float>(marginPx) * _unit});
+  _selector = &image;
+  _selectedCell = {0, 0};
+}
+
+engine::Rect SpriteGridView::BlockRect() const {
+  return {-_leftSideSize - _frameSize, -_frameSize, _leftSideSize + _gridWidth + 2 * _frameSize,
+          _topSideSize + _gridHeight + 2 * _frameSize};
+}
+
+engine::Vec3 SpriteGridView::CellWorldCenter(int x, int y) const {
+  if (!_root) return {};
+  return _root->transform().TransformPoint(
+      {(static_cast<float>(x) + 0.5f) * _cellSize, (static_cast<float>(y) + 0.5f) * _cellSize, 0});
+}
+
+void SpriteGridView::Select(int x, int y) {
+  if (!IsCoordInside({x, y}) || !_root) return;
+  if (_hasSelection) {
+    if (SpriteGridSideItem* row = Row(_selectedCell.y)) SetBandSelected(*row, false);
+    if (SpriteGridSideItem* column = Column(_selectedCell.x)) SetBandSelected(*column, false);
+  }
+  _selectedCell = {x, y};
+  _hasSelection = true;
+  if (engine::UIImage* selector = _selector.get()) {
+    engine::Transform& t = selector->transform();
+    const float margin = (t.sizeDelta().x - _cellSize) / 2;
+    t.SetAnchoredPosition({static_cast<float>(x) * _cellSize - margin, static_cast<float>(y) * _cellSize - margin});
+  }
+  SetBandSelected(*Row(y), true);
+  SetBandSelected(*Column(x), true);
+  RefreshHighlight();
+  RefreshAimingEffect();
+}
+
+void SpriteGridView::RefreshHighlight() {
+  GridQuadsGraphic* highlight = _highlight.get();
+  if (highlight == nullptr) return;
+  const float y = static_cast<float>(_selectedCell.y) * _cellSize;
+  const float x = static_cast<float>(_selectedCell.x) * _cellSize;
+  highlight->Set(0, {0, y, _gridWidth, _cellSize}, lineHighlightColor, _hasSelection);
+  // The column's quad skips the selected cell so it is not tinted twice.
+  highlight->Set(1, {x, 0, _cellSize, _gridHeight}, lineHighlightColor, _hasSelection);
+}
+
+bool SpriteGridView::GetCellCoords(engine::Vec3 screenPosition, engine::Vec2Int& coords) const {
+  if (!_root || _cellSize <= 0) {
+    coords = {-1, -1};
+    return false;
+  }
+  engine::Vec3 local = _root->transform().InverseTransformPoint(screenPosition);
+  coords = {static_cast<int>(std::floor(local.x / _cellSize)), static_cast<int>(std::floor(local.y / _cellSize))};
+  return IsCoordInside(coords);
+}
+
+void SpriteGridView::GetCellCoordsConstrained(engine::Vec3 screenPosition, engine::Vec2Int& coords) const {
+  GetCellCoords(screenPosition, coords);
+  coords.x = std::clamp(coords.x, 0, std::max(_nHorizontalCell - 1, 0));
+  coords.y = std::clamp(coords.y, 0, std::max(_nVerticalCell - 1, 0));
+}
+
+bool SpriteGridView::IsCoordInside(engine::Vec2Int c) const {
+  return c.x >= 0 && c.y >= 0 && c.x < _nHorizontalCell && c.y < _nVerticalCell;
+}
+
+void SpriteGridView::RevealCell(int x, int y, CellStatus status) {
+  if (!IsCoordInside({x, y}) || !_fills) return;
+  SpriteGridCell c = _cells(x, y);
+  c.status = status;
+  _cells.Set(x, y, c);
+  const int i = CellIndex(x, y);
+  switch (status) {
+    case CellStatus::Blank:
+      // A fill stays: only crosses are ever cleared.
+      _crosses->SetVisible(i, false);
+      _lockedCrosses->SetVisible(i, false);
+      break;
+    case CellStatus::Crossed:
+      _fills->SetVisible(i, false);
+      _lockedCrosses->SetVisible(i, false);
+      _crosses->SetVisible(i, true);
+      break;
+    case CellStatus::Filled:
+      _crosses->SetVisible(i, false);
+      _lockedCrosses->SetVisible(i, false);
+      _fills->SetVisible(i, true);
+      break;
+    case CellStatus::CrossedLocked:
+      _fills->SetVisible(i, false);
+      _crosses->SetVisible(i, false);
+      _lockedCrosses->SetVisible(i, true);
+      break;
+  }
+}
+
+SpriteGridSideItem* SpriteGridView::Row(int row) {
+  if (row < 0 || row >= static_cast<int>(_leftSideContainers.size())) return nullptr;
+  return &_leftSideContainers[static_cast<size_t>(row)];
+}
+
+SpriteGridSideItem* SpriteGridView::Column(int column) {
+  if (column < 0 || column >= static_cast<int>(_topSideContainers.size())) return nullptr;
+  return &_topSideContainers[static_cast<size_t>(column)];
+}
+
+void SpriteGridView::RevealHorizontalGroup(int y, int groupIndex) {
+  SpriteGridSideItem* band = Row(y);
+  if (band == nullptr || groupIndex < 0 || groupIndex >= static_cast<int>(band->groups.size())) return;
+  band->groups[static_cast<size_t>(groupIndex)].isDone = true;
+  RefreshBand(*band);
+}
+
+void SpriteGridView::RevealVerticalGroup(int x, int groupIndex) {
+  SpriteGridSideItem* band = Column(x);
+  if (band == nullptr || groupIndex < 0 || groupIndex >= static_cast<int>(band->groups.size())) return;
+  band->groups[static_cast<size_t>(groupIndex)].isDone = true;
+  RefreshBand(*band);
+}
+
+engine::Color SpriteGridView::NumberColor(const GroupStatus& s) const {
+  const CVarList& t = Tuning();
+  if (s.isDone && s.isSelected) return t.gridNumberColorDoneSelected;
+  if (s.isDone) return t.gridNumberColorDone;
+  if (s.isSelected) return t.gridNumberColorSelected;
+  return t.gridNumberColor;
+}
+
+void SpriteGridView::SetBandSelected(SpriteGridSideItem& band, bool selected) {
+  band.selected = selected;
+  for (GroupStatus& g : band.groups) g.isSelected = selected;
+  RefreshBand(band);
+}
+
+void SpriteGridView::RefreshBand(SpriteGridSideItem& band) {
+  if (GridQuadsGraphic* bands = _bands.get()) {
+    bands->SetColor(band.backgroundQuad, band.selected ? Tuning().gridSideColorSelected : band.defaultColor);
+  }
+  for (size_t k = 0; k < band.numbers.size(); ++k) {
+    if (engine::UIText* text = band.numbers[k].get()) text->SetColor(NumberColor(band.groups[k]));
+  }
+}
+
+void SpriteGridView::SetSelectionType(GridSelectionTypeID type) {
+  _selectionType = type;
+  RefreshAimingEffect();
+}
+
+void SpriteGridView::ClearFXZone() {
+  if (!_fireFx || !_thunderFx) return;
+  for (int x = 0; x < _nHorizontalCell; ++x) {
+    for (int y = 0; y < _nVerticalCell; ++y) {
+      SpriteGridCell c = _cells(x, y);
+      if (c.fx == CellFX::None) continue;
+      c.fx = CellFX::None;
+      _cells.Set(x, y, c);
+      _fireFx->SetVisible(CellIndex(x, y), false);
+      _thunderFx->SetVisible(CellIndex(x, y), false);
+    }
+  }
+  _anyFx = false;
+}
+
+void SpriteGridView::RefreshAimingEffect() {
+  ClearFXZone();
+  if (!_fireFx || !_hasSelection) return;
+  auto show = [&](int x, int y, CellFX fx) {
+    SpriteGridCell c = _cells(x, y);
+    c.fx = fx;
+    _cells.Set(x, y, c);
+    _fireFx->SetVisible(CellIndex(x, y), fx == CellFX::Fire);
+    _thunderFx->SetVisible(CellIndex(x, y), fx == CellFX::Thunder);
+    _anyFx = true;
+  };
+  const engine::Vec2Int s = _selectedCell;
+  if (_selectionType == GridSelectionTypeID::CrossLines) {
+    for (int x = 0; x < _nHorizontalCell; ++x) show(x, s.y, CellFX::Fire);
+    for (int y = 0; y < _nVerticalCell; ++y) show(s.x, y, CellFX::Fire);
+  } else if (_selectionType == GridSelectionTypeID::Zone3x3) {
+    for (int x = std::max(s.x - 1, 0); x <= std::min(s.x + 1, _nHorizontalCell - 1); ++x) {
+      for (int y = std::max(s.y - 1, 0); y <= std::min(s.y + 1, _nVerticalCell - 1); ++y) show(x, y, CellFX::Thunder);
+    }
+  }
+}
+
+void SpriteGridView::SetSelectorBlocked(bool blocked) {
+  _selectorBlocked = blocked;
+  if (engine::UIImage* selector = _selector.get()) selector->SetColor(blocked ? selectorBlockedColor : selectorColor);
+}
+
+void SpriteGridView::SetSelectorVisible(bool visible) {
+  if (engine::UIImage* selector = _selector.get()) selector->SetEnabled(visible);
+  if (GridQuadsGraphic* highlight = _highlight.get()) highlight->SetEnabled(visible);
+}
+
+bool SpriteGridView::IsSelectorVisible() const {
+  const engine::UIImage* selector = _selector.get();
+  return selector != nullptr && selector->enabled();
+}
+
+void SpriteGridView::ShowItem(SpriteGridSideItem* band, ItemID item) {
+  if (band == nullptr) return;
+  band->item.item = item;
+  band->item.age = 0;
+  engine::UIImage* image = band->item.image.get();
+  if (image == nullptr) return;
+  if (item == ItemID::None) {
+    image->SetEnabled(false);
+    return;
+  }
+  image->SetSprite(itemSprite ? itemSprite(item) : nullptr);
+  image->SetEnabled(true);
+  _anyItemShown = true;
+}
+
+void SpriteGridView::ShowItemOnRow(int row, ItemID item) { ShowItem(Row(row), item); }
+void SpriteGridView::ShowItemOnColumn(int column, ItemID item) { ShowItem(Column(column), item); }
+
+// TODO(items): the loot feedback flies from the pictogram to the inventory and gives the item.
+void SpriteGridView::LootItemOnRow(int row) { ShowItem(Row(row), ItemID::None); }
+void SpriteGridView::LootItemOnColumn(int column) { ShowItem(Column(column), ItemID::None); }
+
+ItemID SpriteGridView::ItemOnRow(int row) const {
+  return row >= 0 && row < static_cast<int>(_leftSideContainers.size())
+             ? _leftSideContainers[static_cast<size_t>(row)].item.item
+             : ItemID::None;
+}
+
+ItemID SpriteGridView::ItemOnColumn(int column) const {
+  return column >= 0 && column < static_cast<int>(_topSideContainers.size())
+             ? _topSideContainers[static_cast<size_t>(column)].item.item
+             : ItemID::None;
+}
+
+float SpriteGridView::ScaleBeforeReveal() const {
+  return _sizeInfo.gridHeight > 0 ? _sizeInfo.gridHeightOnReveal / _sizeInfo.gridHeight : 1;
+}
+
+void SpriteGridView::HideHighlightLines() {
+  GridQuadsGraphic* lines = _lines.get();
+  if (lines == nullptr) return;
+  for (int i = _thinLineCount; i < _thinLineCount + _strongLineCount; ++i) lines->SetColor(i, _style.cellSeparatorColor);
+}
+
+void SpriteGridView::SetLinesColor(engine::Color color) {
+  GridQuadsGraphic* lines = _lines.get();
+  if (lines == nullptr) return;
+  for (int i = 0; i < _thinLineCount + _strongLineCount; ++i) lines->SetColor(i, color);
+}
+
+void SpriteGridView::Update() {
+  if (!_anyItemShown) return;
+  const float blinkTime = Tuning().dropBlinkTime;
+  bool any = false;
+  auto step = [&](SpriteGridSideItem& band) {
+    if (band.item.item == ItemID::None) return;
+    any = true;
+    band.item.age += engine::Time::deltaTime();
+    engine::UIImage* image = band.item.image.get();
+    if (image == nullptr) return;
+    bool visible = true;
+    if (band.item.age >= blinkTime) visible = std::fmod(band.item.age - blinkTime, BLINK_PERIOD) < BLINK_PERIOD / 2;
+    image->SetEnabled(visible);
+  };
+  for (auto& band : _leftSideContainers) step(band);
+  for (auto& band : _topSideContainers) step(band);
+  _anyItemShown = any;
+}
+
+void SpriteGridView::LateUpdate() {
+  if (!_anyFx) return;
+  // Every aimed cell pulses on the same clock.
+  const float phase = static_cast<float>(std::fmod(engine::Time::time(), PULSE_PERIOD)) / PULSE_PERIOD;
+  const float alpha = 0.55f + 0.45f * std::sin(phase * 2 * engine::kPi);
+  for (GridQuadsGraphic* g : {_fireFx.get(), _thunderFx.get()}) {
+    if (g != nullptr) g->SetColor({1, 1, 1, alpha});
+  }
+}
