@@ -404,4 +404,7 @@ std::vector<AxisDefinition> Input::DefaultAxisDefinitions() {
 
 bool Input::hasFocus() { return State().focused; }
 
+bool Input::cursorVisible() { return State().cursorVisible; }
+void Input::SetCursorVisible(bool visible) { State().cursorVisible = visible; }
+
 }  // namespace engine

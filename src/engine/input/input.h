@@ -135,6 +135,10 @@ class Input {
 
   // False while the window has no keyboard focus.
   static bool hasFocus();
+
+  // Whether the window shows the mouse cursor (applied at the start of the next frame).
+  static bool cursorVisible();
+  static void SetCursorVisible(bool visible);
 };
 
 // Feeds Input. The SDL translation, the script player and tests all go through it. Positions
