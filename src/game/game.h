@@ -15,6 +15,9 @@
 #include "game/game_fsm.h"
 #include "persistence/options.h"
 #include "persistence/save.h"
+#include "toolkit/input_action.h"
+#include "toolkit/input_history.h"
+#include "toolkit/input_manager.h"
 
 namespace Zarn {
 class FadeView;
@@ -32,7 +35,9 @@ class Game : public Zarn::SingletonBehaviour<Game> {
 
   Save save;
   GameFSM<StateID> states;
-  // The input manager and the record of the last inputs come with the input issue.
+  // Built with its bindings in Init; every state and view reads the player's actions here.
+  std::unique_ptr<Zarn::IInputManager<InputAction>> inputs;
+  InputHistory inputHistory{16};
   std::unique_ptr<IVibrationManager> vibrations;
   // Injected from View::binder in Init; a handle, because the fade lives in the global scene.
   engine::Handle<Zarn::FadeView> fadeTransition;
@@ -49,6 +54,8 @@ class Game : public Zarn::SingletonBehaviour<Game> {
   static inline Binder models;
 
   void Init();
+  // The default bindings, in the order they are walked (Escape serves UI_CANCEL before PAUSE).
+  static void BindDefaultInputs(Zarn::InputManager<InputAction>& manager);
   // Takes ownership of a state and registers it under `id` (a second state under one id is
   // refused by the state machine and dropped).
   void AddState(std::unique_ptr<GameState> state, StateID id);

@@ -86,6 +86,8 @@ class Input {
   static bool GetKeyUp(KeyCode code);    // went up this frame
   static bool anyKey();
   static bool anyKeyDown();
+  // A keyboard key (not a mouse or pad button) went down this frame.
+  static bool anyKeyboardKeyDown();
 
   // Mouse: picture pixels, origin bottom-left; off-picture positions are reported as they are
   // (negative or past the picture size). (-1, -1) until the mouse is first seen.
