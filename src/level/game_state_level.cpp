@@ -2,7 +2,6 @@
 
 #include "content/level_display_name.h"
 #include "engine/format.h"
-#include "engine/input/input.h"
 #include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -74,12 +73,13 @@ void GameStateLevel::Exit() {
 
 void GameStateLevel::Update(float) {
   if (!_entered) return;
-  if (engine::Input::GetButtonDown("Cancel")) {
-    if (_isPaused) {
-      HidePauseMenu();
-    } else {
-      ShowPauseMenu();
-    }
+  Zarn::IInputManager<InputAction>* inputs = _game->inputs.get();
+  if (inputs == nullptr) return;
+  // Escape is both PAUSE and UI_CANCEL; pad Start pauses and resumes, B resumes.
+  if (_isPaused) {
+    if (inputs->GetActionStart(InputAction::PAUSE) || inputs->GetActionStart(InputAction::UI_CANCEL)) HidePauseMenu();
+  } else if (inputs->GetActionStart(InputAction::PAUSE)) {
+    ShowPauseMenu();
   }
 }
 
