@@ -5,6 +5,7 @@
 #include "engine/time.h"
 #include "persistence/achievements.h"
 #include "persistence/player_prefs_save.h"
+#include "platform_input/mobile_inputs.h"
 #include "presentation/view.h"
 #include "toolkit/fade_view.h"
 #include "toolkit/game_inputs.h"
@@ -38,6 +39,7 @@ void Game::Init() {
   BindDefaultInputs(*manager);
   inputs = std::move(manager);
   Zarn::GameInputs::Set(inputs.get());
+  MobileInputs::SetControlSchemeSource([this] { return options.controls(); });
   vibrations = std::make_unique<VibrationManager_Dummy>();
   Save::Init();
   save = Save::Read();
@@ -87,6 +89,7 @@ void Game::OnDestroy() {
   if (GameState* current = states.GetCurrentState()) current->Exit();
   PlayerPrefsSave::Init(nullptr, nullptr);
   if (Zarn::GameInputs::Get() == inputs.get()) Zarn::GameInputs::Set(nullptr);
+  MobileInputs::SetControlSchemeSource({});
 }
 
 void Game::OnApplicationPause(bool pause) {

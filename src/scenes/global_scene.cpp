@@ -1,7 +1,7 @@
 #include "engine/camera.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/input_module.h"
 #include "game/game.h"
+#include "platform_input/desktop_input_module.h"
 #include "scenes/game_scenes.h"
 #include "toolkit/fade_view.h"
 #include "toolkit/ui_builder.h"
@@ -11,7 +11,7 @@ void BuildGlobalScene(engine::Scene& scene) {
 
   engine::GameObject& events = scene.CreateGameObject("EventSystem");
   events.AddComponent<engine::EventSystem>();
-  events.AddComponent<engine::StandaloneInputModule>();
+  events.AddComponent<DesktopInputModule>();
 
   auto& camera = scene.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
   camera.SetBackgroundColor(ui::palette::Ink);
