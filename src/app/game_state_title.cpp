@@ -47,6 +47,11 @@ void GameStateTitle::OnMenuButton(Zarn::MenuButtonEvent e) {
       });
       break;
     }
+    case Zarn::ButtonID::OPTIONS:
+    case Zarn::ButtonID::TUTORIAL:
+    case Zarn::ButtonID::CREDITS:
+      if (titleView != nullptr) titleView->ShowComingSoon(e.id);
+      break;
     case Zarn::ButtonID::QUIT:
       // The music manager's listener is switched off here once music exists.
       engine::Engine::RequestQuit();
