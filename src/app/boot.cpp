@@ -74,7 +74,11 @@ void Boot::RunGame() {
   Config config;
   if (Constants::IsDevelopmentBuild()) config.Load();
   FirstState first = FirstState::Choose(Constants::IsDevelopmentBuild(), config);
-  if (first.level) {
+  if (!first.scene.empty()) {
+    Log::Info("Developer scene: {0}", first.scene);
+    game->RunWithoutState();
+    SceneManager::LoadSceneAsync(first.scene);
+  } else if (first.level) {
     first.level->isAlreadyDone = game->save.IsLevelDone(first.level->levelName);
     game->Run(first.id, *first.level);
   } else {

@@ -59,10 +59,14 @@ void Game::AddState(std::unique_ptr<GameState> state, StateID id) {
   _ownedStates.push_back(std::move(state));
 }
 
-void Game::Run(StateID first, const std::any& arg) {
+void Game::RunWithoutState() {
   _isRunning = true;
   if (inputs) inputs->Init();
   options.ApplyAll();
+}
+
+void Game::Run(StateID first, const std::any& arg) {
+  RunWithoutState();
   if (arg.has_value()) {
     states.Play(first, arg);
   } else {

@@ -62,6 +62,8 @@ class Game : public Zarn::SingletonBehaviour<Game> {
   // Applies the options and plays the first state; `arg`, when it holds a value, is handed to
   // the state's Setup.
   void Run(StateID first = StateID::TITLE, const std::any& arg = {});
+  // Runs the services (input, options) without playing a state: for developer scenes.
+  void RunWithoutState();
   bool isRunning() const { return _isRunning; }
 
   void DeclareInjections(Injector& in);

@@ -10,4 +10,5 @@ void RegisterGameScenes() {
   engine::SceneManager::RegisterBuilder("Map", BuildMapScene);
   engine::SceneManager::RegisterBuilder("Level", BuildLevelScene);
   engine::SceneManager::RegisterBuilder("Ending", BuildEndingScene);
+  engine::SceneManager::RegisterBuilder("InputTest", BuildInputTestScene);
 }
