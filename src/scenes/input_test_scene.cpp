@@ -119,18 +119,18 @@ void BuildInputTestScene(engine::Scene& scene) {
   view.gameObject().transform().SetIsRect(true);
 
   ui::AddText(canvas, "Heading", TopLeft(40, 20, 1200, 60), "Input test", Style(48));
-  ui::AddText(canvas, "Legend", TopLeft(820, 30, 420, 40), "held   start   repeat", Style(26, ui::palette::Muted));
+  ui::AddText(canvas, "Legend", TopLeft(840, 30, 420, 40), "held   start   repeat", Style(26, ui::palette::Muted));
   for (int i = 0; i < kInputActionCount; ++i) {
     auto action = static_cast<InputAction>(i);
     const float y = 95 + 54.0f * static_cast<float>(i);
     ui::AddText(canvas, "Action", TopLeft(40, y, 420, 40), InputActionName(action), Style(30));
-    ui::AddText(canvas, "Binding", TopLeft(420, y, 420, 40), InputTestView::BindingText(action),
+    ui::AddText(canvas, "Binding", TopLeft(480, y, 360, 40), InputTestView::BindingText(action),
                 Style(26, ui::palette::Muted));
     InputTestView::ActionRow& row = view.rows[i];
-    row.held = &Square(canvas, 840, y + 3);
-    row.started = &Square(canvas, 930, y + 3);
-    row.repeated = &Square(canvas, 1030, y + 3);
-    row.repeats = &ui::AddText(canvas, "Repeats", TopLeft(1080, y, 120, 40), "0", Style(26, ui::palette::Muted));
+    row.held = &Square(canvas, 860, y + 3);
+    row.started = &Square(canvas, 950, y + 3);
+    row.repeated = &Square(canvas, 1050, y + 3);
+    row.repeats = &ui::AddText(canvas, "Repeats", TopLeft(1100, y, 120, 40), "0", Style(26, ui::palette::Muted));
   }
 
   const float right = 1250;
