@@ -1,7 +1,7 @@
 #pragma once
 // The state in which one level is played. Created once and reused for every level; the map
 // starts it with Play(LEVEL, GameStateLevelInputs). It loads the level's content record when it
-// loads; the grid, the fight and the HUD come with their issues.
+// loads. TODO(level): the grid, the fight and the HUD.
 #include <optional>
 
 #include "content/level_content.h"
@@ -21,7 +21,7 @@ class GameStateLevel : public GameState {
 
   LevelScreenView* screen = nullptr;
   ViewPause* pauseView = nullptr;
-  void DeclareInjections(Injector& in) {
+  void DeclareInjections(Injector& in) override {
     in.Inject(screen);
     in.Inject(pauseView);
   }
