@@ -138,7 +138,7 @@ void InputTestView::Update() {
     SetTextIfChanged(rows[i].repeats.get(), _shownRepeats[i], _buffer);
   }
 
-  const char* mode = inputs->IsTouchMode()            ? "Touch screen (on-screen controls shown)"
+  const char* mode = inputs->IsTouchMode()              ? "Touch screen (on-screen controls shown)"
                      : inputs->IsMouseAndKeyboardMode() ? "Mouse and keyboard"
                                                         : "Gamepad";
   std::snprintf(line, sizeof line, "Mode: %s", mode);
@@ -188,7 +188,8 @@ void InputTestView::Update() {
   _buffer.assign(line);
   SetTextIfChanged(pointerText.get(), _shownPointer, _buffer);
 
-  std::snprintf(line, sizeof line, "Menu presses: %d (last: button %d)", _menuPresses, static_cast<int>(_lastMenuButton));
+  std::snprintf(line, sizeof line, "Menu presses: %d (last: button %d)", _menuPresses,
+                static_cast<int>(_lastMenuButton));
   _buffer.assign(line);
   SetTextIfChanged(menuText.get(), _shownMenu, _buffer);
 }

@@ -16,9 +16,7 @@
 
 namespace {
 
-ui::RectSpec TopLeft(float x, float y, float w, float h) {
-  return {{0, 1}, {0, 1}, {0, 1}, {x, -y}, {w, h}};
-}
+ui::RectSpec TopLeft(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {0, 1}, {x, -y}, {w, h}}; }
 
 ui::TextStyle Style(float size, engine::Color color = ui::palette::Paper,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
@@ -37,13 +35,13 @@ engine::UIImage& Square(engine::GameObject& parent, float x, float y) {
 
 // A stick's square field with a dot at its deflection.
 engine::UIImage& StickField(engine::GameObject& parent, const char* name, float x, float y, float size) {
-  engine::GameObject& field =
-      ui::AddImage(parent, name, TopLeft(x, y, size, size), ui::palette::Panel).gameObject();
+  engine::GameObject& field = ui::AddImage(parent, name, TopLeft(x, y, size, size), ui::palette::Panel).gameObject();
   ui::AddImage(field, "Cross H", ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {size, 2}), ui::palette::Muted)
       .SetRaycastTarget(false);
   ui::AddImage(field, "Cross V", ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {2, size}), ui::palette::Muted)
       .SetRaycastTarget(false);
-  engine::UIImage& dot = ui::AddImage(field, "Dot", ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {22, 22}), ui::palette::Accent);
+  engine::UIImage& dot =
+      ui::AddImage(field, "Dot", ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {22, 22}), ui::palette::Accent);
   dot.SetRaycastTarget(false);
   return dot;
 }
@@ -78,8 +76,8 @@ void BuildTouchControls(engine::GameObject& canvas) {
                           {"Left", {-85, 0}, &adapter.imageLeft},
                           {"Right", {85, 0}, &adapter.imageRight}};
   for (const Arrow& a : arrows) {
-    engine::UIImage& arrow = ui::AddImage(padObject, a.name, ui::RectSpec::At({0.5f, 0.5f}, a.at, {70, 70}),
-                                          engine::Color::White());
+    engine::UIImage& arrow =
+        ui::AddImage(padObject, a.name, ui::RectSpec::At({0.5f, 0.5f}, a.at, {70, 70}), engine::Color::White());
     arrow.SetRaycastTarget(false);
     *a.slot = &arrow;
   }
@@ -101,7 +99,8 @@ void BuildTouchControls(engine::GameObject& canvas) {
     engine::GameObject& o =
         ui::AddImage(root, b.label, {{1, 0}, {1, 0}, {0.5f, 0.5f}, {b.x, y}, {120, 110}}, ui::palette::ButtonFace)
             .gameObject();
-    ui::AddText(o, "Label", ui::RectSpec::Fill(), b.label, Style(34, ui::palette::Paper, engine::TextAnchor::MiddleCenter));
+    ui::AddText(o, "Label", ui::RectSpec::Fill(), b.label,
+                Style(34, ui::palette::Paper, engine::TextAnchor::MiddleCenter));
     if (b.hold) {
       o.AddComponent<TouchPadButtonAdapater>().inputAction = b.action;
     } else {

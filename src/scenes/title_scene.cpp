@@ -88,7 +88,8 @@ ComingSoonView& BuildComingSoonPanel(engine::GameObject& parent) {
   ui::TextStyle heading;
   heading.size = 64;
   heading.face = engine::FontFace::Bold;
-  engine::UIText& title = ui::AddText(panel, "Heading", ui::RectSpec::At({0.5f, 0.5f}, {0, 150}, {820, 90}), "", heading);
+  engine::UIText& title =
+      ui::AddText(panel, "Heading", ui::RectSpec::At({0.5f, 0.5f}, {0, 150}, {820, 90}), "", heading);
   view.heading = &title.gameObject().AddComponent<LocalizedText>("BTN_OPTIONS");
   ui::TextStyle body;
   body.size = 38;
@@ -131,7 +132,8 @@ void BuildTitleScene(engine::Scene& scene) {
       .SetRaycastTarget(false);
 
   // The menu: entry order matters, sub-screens re-select their entry by index (ViewTitle).
-  engine::GameObject& menuObject = ui::CreateRect(content, "Menu", ui::RectSpec::At({0.71f, 0.5f}, {0, -190}, {520, 600}));
+  engine::GameObject& menuObject =
+      ui::CreateRect(content, "Menu", ui::RectSpec::At({0.71f, 0.5f}, {0, -190}, {520, 600}));
   auto& menu = menuObject.AddComponent<Zarn::Menu>();
   menu.vertical = true;
   menu.loop = true;

@@ -19,7 +19,9 @@ class InputHistory {
   void Clear() { history.Clear(); }
   // True when the last ids.size() logged inputs, oldest first, are exactly `ids`.
   bool FinishWith(std::span<const int> ids) const;
-  bool FinishWith(std::initializer_list<int> ids) const { return FinishWith(std::span<const int>(ids.begin(), ids.size())); }
+  bool FinishWith(std::initializer_list<int> ids) const {
+    return FinishWith(std::span<const int>(ids.begin(), ids.size()));
+  }
 
   Zarn::RingBuffer<Log> history;
 };

@@ -284,7 +284,8 @@ class InputManager : public IInputManager<T> {
   void UpdateDevice() {
     if (_isMouseAndKeyboard) {
       engine::Vec2 zero{};
-      if (GetAxisValues(moveAxisIDs[0], moveAxisIDs[1]) != zero || GetAxisValues(lookAxisIDs[0], lookAxisIDs[1]) != zero) {
+      if (GetAxisValues(moveAxisIDs[0], moveAxisIDs[1]) != zero ||
+          GetAxisValues(lookAxisIDs[0], lookAxisIDs[1]) != zero) {
         SetIsMouseAndKeyboard(false);
       }
       for (const auto& binding : m_keyMap) {

@@ -41,7 +41,9 @@ class RingBuffer {
     return item;
   }
   // 0 is the oldest element, Size() - 1 the newest.
-  const T& operator[](int virtualIndex) const { return content[static_cast<size_t>((virtualIndex + iFirst) % capacity)]; }
+  const T& operator[](int virtualIndex) const {
+    return content[static_cast<size_t>((virtualIndex + iFirst) % capacity)];
+  }
 
   void Clear() {
     size = 0;

@@ -28,7 +28,8 @@ void ShowBasedOnInputType::OnDisable() {
 }
 
 void ShowBasedOnInputType::Update() {
-  if (_inputs != nullptr && GameInputs::Get() == _inputs) Apply(_inputs->IsMouseAndKeyboardMode(), _inputs->IsTouchMode());
+  if (_inputs != nullptr && GameInputs::Get() == _inputs)
+    Apply(_inputs->IsMouseAndKeyboardMode(), _inputs->IsTouchMode());
 }
 
 void ShowBasedOnInputType::OnInputDeviceChange(bool isMouseAndKeyboard) {

@@ -87,8 +87,9 @@ TEST_F(InputPadDeviceTest, APadWithoutMappingIsReportedOnceAndIgnored) {
 namespace {
 
 TEST(PadMappings, BadLinesAreNamedWithSourceAndLineAndGoodOnesPass) {
-  const char* good = "03000000de280000ff11000001000000,Steam Virtual Gamepad,a:b0,b:b1,x:b2,y:b3,"
-                     "back:b6,start:b7,leftx:a0,lefty:a1,-leftx:a0,dpup:h0.1,lefttrigger:a2~,platform:Linux,";
+  const char* good =
+      "03000000de280000ff11000001000000,Steam Virtual Gamepad,a:b0,b:b1,x:b2,y:b3,"
+      "back:b6,start:b7,leftx:a0,lefty:a1,-leftx:a0,dpup:h0.1,lefttrigger:a2~,platform:Linux,";
   EXPECT_EQ(engine::PadMappings::CheckLine(good), "");
   EXPECT_EQ(engine::PadMappings::CheckLine("xinput,XInput Controller,a:b0,b:b1"), "");
   struct Case {

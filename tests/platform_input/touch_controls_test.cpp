@@ -90,7 +90,8 @@ TEST_F(TouchControlsTest, SlidingOnThePadReleasesOneDirectionAndPressesTheNext) 
   adapter.imageUp = up.GetComponent<engine::Graphic>();
   adapter.imageUp.get()->SetRaycastTarget(false);
   std::vector<std::string> calls;
-  pad.onDirectionPressed.Connect([&](Direction4 d) { calls.push_back("pressed " + std::to_string(static_cast<int>(d))); });
+  pad.onDirectionPressed.Connect(
+      [&](Direction4 d) { calls.push_back("pressed " + std::to_string(static_cast<int>(d))); });
   pad.onDirectionReleased.Connect(
       [&](Direction4 d) { calls.push_back("released " + std::to_string(static_cast<int>(d))); });
   world.Frame();
@@ -98,7 +99,7 @@ TEST_F(TouchControlsTest, SlidingOnThePadReleasesOneDirectionAndPressesTheNext) 
   Watch(InputAction::UP);
   world.Frame([] { InputInjector::TouchBegin(0, {520, 400}); });  // right of the centre
   EXPECT_TRUE(world.inputs.GetAction(InputAction::RIGHT));
-  world.Frame([] { InputInjector::TouchMove(0, {400, 530}); });   // slid up
+  world.Frame([] { InputInjector::TouchMove(0, {400, 530}); });  // slid up
   world.Frame();
   EXPECT_EQ(calls, (std::vector<std::string>{"pressed 4", "released 4", "pressed 1"}));
   EXPECT_EQ(starts, (std::vector<bool>{false, true, false}));

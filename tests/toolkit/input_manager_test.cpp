@@ -1,3 +1,5 @@
+#include "toolkit/input_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "game/game.h"
 #include "toolkit/input_action.h"
 #include "toolkit/input_history.h"
-#include "toolkit/input_manager.h"
 #include "toolkit/ring_buffer.h"
 
 namespace {
@@ -172,9 +173,9 @@ TEST_F(InputManagerTest, StickDeadZoneAndNormalisation) {
   };
   // The platform's stick dead zone (0.19) rescales first: 0.595 reads 0.5.
   const Case cases[] = {
-      {0.19f + 0.81f * 0.06f, 0.19f + 0.81f * 0.06f, {0, 0}},  // length 0.085: inside 0.1
-      {0.595f, 0.19f + 0.81f * 0.9f, {0.48564f, 0.87416f}},       // (0.5, 0.9) normalised
-      {0.19f + 0.81f * 0.3f, 0.19f + 0.81f * 0.4f, {0.3f, 0.4f}},   // unchanged
+      {0.19f + 0.81f * 0.06f, 0.19f + 0.81f * 0.06f, {0, 0}},      // length 0.085: inside 0.1
+      {0.595f, 0.19f + 0.81f * 0.9f, {0.48564f, 0.87416f}},        // (0.5, 0.9) normalised
+      {0.19f + 0.81f * 0.3f, 0.19f + 0.81f * 0.4f, {0.3f, 0.4f}},  // unchanged
   };
   for (const Case& c : cases) {
     Frame([&] {
@@ -322,7 +323,7 @@ TEST_F(InputManagerTest, TriggersPressWithHysteresis) {
     float value;
     bool justPressed, held;
   };
-  const Step steps[] = {{0, false, false}, {0.05f, false, false}, {0.2f, true, true}, {0.3f, false, true},
+  const Step steps[] = {{0, false, false},    {0.05f, false, false},  {0.2f, true, true}, {0.3f, false, true},
                         {0.05f, false, true}, {0.005f, false, false}, {0.5f, true, true}};
   for (const Step& s : steps) {
     Frame([&] { InputInjector::SetPadAxis(0, PadAxis::RightTrigger, s.value); });
@@ -352,9 +353,9 @@ TEST(KeyInfo, PadButtonsAreTheirPlatformCodes) {
     PadKeyCode pad;
     int code;
   };
-  const Case cases[] = {{PadKeyCode::A, 330},    {PadKeyCode::B, 331},     {PadKeyCode::X, 332},
-                        {PadKeyCode::Y, 333},    {PadKeyCode::Back, 336},  {PadKeyCode::Start, 337},
-                        {PadKeyCode::LB, 335},   {PadKeyCode::RB, 334},    {PadKeyCode::None, 0},
+  const Case cases[] = {{PadKeyCode::A, 330},           {PadKeyCode::B, 331},    {PadKeyCode::X, 332},
+                        {PadKeyCode::Y, 333},           {PadKeyCode::Back, 336}, {PadKeyCode::Start, 337},
+                        {PadKeyCode::LB, 335},          {PadKeyCode::RB, 334},   {PadKeyCode::None, 0},
                         {static_cast<PadKeyCode>(9), 0}};
   for (const Case& c : cases) EXPECT_EQ(engine::ToInt(Zarn::GetCrossPlatformPadButton(c.pad)), c.code);
 

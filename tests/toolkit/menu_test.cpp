@@ -1,3 +1,5 @@
+#include "toolkit/menu.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "foundation/event_dispatcher.h"
 #include "toolkit/button_selector.h"
 #include "toolkit/custom_image.h"
-#include "toolkit/menu.h"
 #include "toolkit/menu_button.h"
 #include "toolkit/ui_raycast_target.h"
 #include "ui_input_world.h"
@@ -167,7 +168,8 @@ TEST_F(MenuTest, TheHighlightFollowsTheSelection) {
   GameObject& highlightObject = world.canvas->CreateChild("Highlight");
   highlightObject.CreateChild("Frame");
   auto& selector = highlightObject.AddComponent<Zarn::ButtonSelector>();
-  for (MenuButton* b : buttons) selector.notifiers.emplace_back(&b->gameObject().AddComponent<Zarn::SelectionNotifier>());
+  for (MenuButton* b : buttons)
+    selector.notifiers.emplace_back(&b->gameObject().AddComponent<Zarn::SelectionNotifier>());
   highlightObject.SetActive(false);
   highlightObject.SetActive(true);  // subscribes
   world.Frame();                    // the menu selects entry 0

@@ -11,10 +11,33 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kButtons[] = {
-    "a",          "b",          "x",           "y",           "back",         "guide",        "start",
-    "leftstick",  "rightstick", "leftshoulder", "rightshoulder", "dpup",       "dpdown",       "dpleft",
-    "dpright",    "misc1",      "paddle1",     "paddle2",     "paddle3",      "paddle4",      "touchpad",
-    "leftx",      "lefty",      "rightx",      "righty",      "lefttrigger",  "righttrigger",
+    "a",
+    "b",
+    "x",
+    "y",
+    "back",
+    "guide",
+    "start",
+    "leftstick",
+    "rightstick",
+    "leftshoulder",
+    "rightshoulder",
+    "dpup",
+    "dpdown",
+    "dpleft",
+    "dpright",
+    "misc1",
+    "paddle1",
+    "paddle2",
+    "paddle3",
+    "paddle4",
+    "touchpad",
+    "leftx",
+    "lefty",
+    "rightx",
+    "righty",
+    "lefttrigger",
+    "righttrigger",
 };
 // Keys whose value is free text rather than a physical input.
 constexpr std::string_view kTextKeys[] = {"platform", "crc", "hint", "sdk>=", "sdk<="};

@@ -1,8 +1,8 @@
 #include "engine/input/sdl_input.h"
 
 #include <cstdint>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,9 +65,10 @@ void ReportUnmapped(int deviceIndex) {
   }
   g_reportedUnmapped.emplace_back(guid);
   const char* name = SDL_JoystickNameForIndex(deviceIndex);
-  Log::Warning("Gamepad ignored: {0} has no button mapping (id {1}). A mapping line for it in {2} or in "
-               "SDL_GAMECONTROLLERCONFIG makes it usable.",
-               name != nullptr ? name : "unnamed joystick", guid, Storage::DataPath(PadMappings::kFileName));
+  Log::Warning(
+      "Gamepad ignored: {0} has no button mapping (id {1}). A mapping line for it in {2} or in "
+      "SDL_GAMECONTROLLERCONFIG makes it usable.",
+      name != nullptr ? name : "unnamed joystick", guid, Storage::DataPath(PadMappings::kFileName));
 }
 
 void OpenController(int deviceIndex) {
