@@ -16,16 +16,6 @@ bool IsPlainLevelName(const std::string& name) {
 FirstState FirstState::Choose(bool developmentBuild, const Config& config) {
   FirstState first;
   if (!developmentBuild) return first;
-  if (std::string scene = config.GetString("scene", ""); !scene.empty()) {
-    for (const DevScene& dev : DEV_SCENES) {
-      if (scene == dev.configValue) {
-        first.scene = dev.sceneName;
-        return first;
-      }
-    }
-    engine::Log::Error("{0}:{1}: unknown scene '{2}' (known: input_test)", config.source(), config.LineOf("scene"),
-                       scene);
-  }
   std::string level = config.GetString("level", "");
   if (level.empty()) return first;
   if (!IsPlainLevelName(level)) {

@@ -15,6 +15,7 @@
 #include "game/game_fsm.h"
 #include "persistence/options.h"
 #include "persistence/save.h"
+#include "presentation/audio/musics.h"
 #include "toolkit/input_action.h"
 #include "toolkit/input_history.h"
 #include "toolkit/input_manager.h"
@@ -41,7 +42,9 @@ class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
   std::unique_ptr<IVibrationManager> vibrations;
   // Injected from View::binder in Init; a handle, because the fade lives in the global scene.
   engine::Handle<Zarn::FadeView> fadeTransition;
-  // TODO(items): the loot tables. TODO(music): the music catalogue.
+  // TODO(items): the loot tables.
+  // The music tracks; filled when the global scene is built.
+  Musics musics;
   // TODO(motion): the tween system and the task runner, advanced after the state machine.
   std::unique_ptr<LevelDescriptionRegistry> levelDescriptions;
   Options options;

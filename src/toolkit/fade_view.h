@@ -6,7 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "foundation/transition.h"
 #include "presentation/view.h"
-#include "toolkit/cross_fader.h"
+#include "foundation/cross_fader.h"
 
 namespace Zarn {
 

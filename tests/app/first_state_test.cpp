@@ -66,22 +66,3 @@ TEST(GameFirstState, TitleUnlessADevelopmentBuildNamesAPlainLevel) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(GameFirstState, ADevelopmentConfigCanOpenTheInputTestSceneAndNamesABadLine) {
-  Config config;
-  config.Parse("level:5x5_coin\nscene:input_test\n");
-  EXPECT_EQ(FirstState::Choose(true, config).scene, "InputTest");
-  EXPECT_EQ(FirstState::Choose(false, config).scene, "") << "never outside a development build";
-
-  Config bad;
-  bad.Parse("# developer settings\nscene:inputtest\n");
-  engine::LogCapture log;
-  FirstState first = FirstState::Choose(true, bad);
-  EXPECT_EQ(first.scene, "");
-  EXPECT_EQ(first.id, Game::StateID::TITLE);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "config:2: unknown scene 'inputtest' (known: input_test)"), 1);
-}
-
-}  // namespace
