@@ -6,9 +6,9 @@
 
 #include "content/level_content.h"
 #include "engine/audio/audio_clip.h"
-#include "foundation/property.h"
 #include "foundation/binder.h"
 #include "foundation/game_events.h"
+#include "foundation/property.h"
 #include "game/game_state.h"
 #include "level/game_state_level_inputs.h"
 

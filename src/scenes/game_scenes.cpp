@@ -11,4 +11,5 @@ void RegisterGameScenes() {
   engine::SceneManager::RegisterBuilder("Level", BuildLevelScene);
   engine::SceneManager::RegisterBuilder("Ending", BuildEndingScene);
   engine::SceneManager::RegisterBuilder("sound_test", BuildSoundTestScene);
+  engine::SceneManager::RegisterBuilder("input_test", BuildInputTestScene);
 }

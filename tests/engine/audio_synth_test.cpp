@@ -18,9 +18,7 @@ using engine::SoundStats;
 
 namespace {
 
-SfxParams Parse(const char* json) {
-  return SfxParams::FromJson(nlohmann::ordered_json::parse(json), "test_sound");
-}
+SfxParams Parse(const char* json) { return SfxParams::FromJson(nlohmann::ordered_json::parse(json), "test_sound"); }
 
 // Mean |sample| over a stretch, in seconds.
 float Level(const std::vector<float>& s, double from, double to) {
@@ -53,7 +51,8 @@ TEST(SfxSynth, PitchAndFilterMoveTheBrightness) {
   SfxParams up = Parse(R"({"wave": "triangle", "frequency": 300, "slide": 72, "sustain": 0.5, "decay": 0.01})");
   std::vector<float> s = SfxSynth::Render(up);
   std::vector<float> head(s.begin(), s.begin() + 4096), tail(s.end() - 4096, s.end());
-  EXPECT_GT(SoundStats::Of(tail, SfxSynth::SAMPLE_RATE).centroid, 2.5f * SoundStats::Of(head, SfxSynth::SAMPLE_RATE).centroid);
+  EXPECT_GT(SoundStats::Of(tail, SfxSynth::SAMPLE_RATE).centroid,
+            2.5f * SoundStats::Of(head, SfxSynth::SAMPLE_RATE).centroid);
 
   SfxParams saw = Parse(R"({"wave": "saw", "frequency": 220, "sustain": 0.2})");
   SfxParams dark = saw;
@@ -73,11 +72,11 @@ TEST(SfxParams, BadFieldsWarnNamingTheSoundAndTakeSafeValues) {
     const char* json;
     const char* fragment;
   };
-  for (const Case& c : {Case{R"({"wave": "organ"})", "unknown wave \"organ\""},
-                        Case{R"({"sustain": -1})", "\"sustain\" is negative"},
-                        Case{R"({"decay": "long"})", "\"decay\" must be a number"},
-                        Case{R"({"volume": 3})", "\"volume\" = 3 is outside"},
-                        Case{R"({"sustian": 0.2})", "unknown field \"sustian\""}}) {
+  for (const Case& c :
+       {Case{R"({"wave": "organ"})", "unknown wave \"organ\""}, Case{R"({"sustain": -1})", "\"sustain\" is negative"},
+        Case{R"({"decay": "long"})", "\"decay\" must be a number"},
+        Case{R"({"volume": 3})", "\"volume\" = 3 is outside"},
+        Case{R"({"sustian": 0.2})", "unknown field \"sustian\""}}) {
     LogCapture log;
     SfxParams p = Parse(c.json);
     ASSERT_EQ(log.Count(LogLevel::Warning), 1) << c.json;

@@ -59,10 +59,10 @@ TEST_F(AudioEvents, TheCatalogueIdentifiersArePresentAndTheIdMatchIsExact) {
   ASSERT_TRUE(shipped.LoadResource(clips));
   EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0)
       << (log.lines().empty() ? "" : log.lines()[0].text);
-  for (const char* id : {"START_LEVEL", "TELEPORT", "DRAW_BLOCK", "DRAW_CROSS", "MONSTER_DIE", "SPAWN_ITEM", "LOOT_ITEM",
-                         "UI_NAVIGATE", "UI_SUBMIT", "UI_CANCEL", "SHOP_BUY", "SHOP_SELL", "SHOP_REFUSE", "COIN",
-                         "MONSTER_HIT", "CRITICAL", "MISS", "HEAL", "FREEZE", "FIRE", "THUNDER", "BOSS_SHOT", "WIN",
-                         "LOSE"}) {
+  for (const char* id : {"START_LEVEL", "TELEPORT",    "DRAW_BLOCK",  "DRAW_CROSS", "MONSTER_DIE", "SPAWN_ITEM",
+                         "LOOT_ITEM",   "UI_NAVIGATE", "UI_SUBMIT",   "UI_CANCEL",  "SHOP_BUY",    "SHOP_SELL",
+                         "SHOP_REFUSE", "COIN",        "MONSTER_HIT", "CRITICAL",   "MISS",        "HEAL",
+                         "FREEZE",      "FIRE",        "THUNDER",     "BOSS_SHOT",  "WIN",         "LOSE"}) {
     AudioEvent* e = shipped.FindEventByID(id);
     ASSERT_NE(e, nullptr) << id;
   }

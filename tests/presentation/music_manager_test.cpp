@@ -1,3 +1,5 @@
+#include "presentation/audio/music_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
@@ -6,7 +8,6 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/time.h"
-#include "presentation/audio/music_manager.h"
 #include "presentation/audio/musics.h"
 
 using engine::AudioClip;

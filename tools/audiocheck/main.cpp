@@ -69,7 +69,9 @@ int Sfx(int argc, char** argv) {
     engine::SoundStats s = engine::SoundStats::Of(samples, engine::SfxSynth::SAMPLE_RATE);
     std::printf("%-22s %7.0f %6.2f %7.1f %8.4f %5d %7.0fHz %6.0fms\n", name.c_str(), s.seconds * 1000, s.peak,
                 Db(s.rms), s.dcOffset, s.clipped, s.centroid, s.attackSeconds * 1000);
-    WriteWav(outDir + "/" + name + ".wav", engine::SfxSynth::ToPcm16(samples), 1, engine::SfxSynth::SAMPLE_RATE);
+    std::string wavPath = outDir;
+    wavPath.append("/").append(name).append(".wav");
+    WriteWav(wavPath, engine::SfxSynth::ToPcm16(samples), 1, engine::SfxSynth::SAMPLE_RATE);
     rendered.push_back(std::move(samples));
   }
   if (rendered.empty()) return 1;
@@ -78,7 +80,8 @@ int Sfx(int argc, char** argv) {
     const int top = static_cast<int>(r) * kRowHeight, mid = top + kRowHeight / 2;
     for (int x = 0; x < kWidth; ++x) {
       for (int y = top; y < top + kRowHeight; ++y) {
-        sheet.SetPixel(x, y, (r % 2 == 0) ? engine::Color{0.08f, 0.08f, 0.1f, 1} : engine::Color{0.12f, 0.12f, 0.15f, 1});
+        sheet.SetPixel(x, y,
+                       (r % 2 == 0) ? engine::Color{0.08f, 0.08f, 0.1f, 1} : engine::Color{0.12f, 0.12f, 0.15f, 1});
       }
       const size_t from = static_cast<size_t>(x * kSecondsAcross / kWidth * engine::SfxSynth::SAMPLE_RATE);
       const size_t to = static_cast<size_t>((x + 1) * kSecondsAcross / kWidth * engine::SfxSynth::SAMPLE_RATE);
@@ -137,20 +140,29 @@ int Music(char** argv) {
   engine::SoundStats all = engine::SoundStats::OfPcm16(pcm.data(), pcm.size(), 2, 44100);
   std::printf("load %.0f ms, %.1f s written, peak %.2f, rms %.1f dB, brightness %.0f Hz\n", loadMs, all.seconds,
               all.peak, Db(all.rms), all.centroid);
-  const size_t window = 44100 * 2 * 5;
+  const size_t window = size_t{44100} * 2 * 5;
   for (size_t at = 0; at < pcm.size(); at += window) {
     engine::SoundStats w = engine::SoundStats::OfPcm16(pcm.data() + at, std::min(window, pcm.size() - at), 2, 44100);
-    std::printf("  %3zu s: rms %6.1f dB peak %.2f\n", at / (44100 * 2), Db(w.rms), w.peak);
+    std::printf("  %3zu s: rms %6.1f dB peak %.2f\n", at / (size_t{44100} * 2), Db(w.rms), w.peak);
   }
   return 0;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc >= 4 && std::string(argv[1]) == "sfx") return Sfx(argc, argv);
   if (argc == 5 && std::string(argv[1]) == "music") return Music(argv);
   std::cerr << "usage: gridbound-audiocheck sfx OUT_DIR FILE.json...\n"
                "       gridbound-audiocheck music FILE.mid SECONDS OUT.wav\n";
   return 2;
+}
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gridbound-audiocheck: %s\n", e.what());
+    return 1;
+  }
 }

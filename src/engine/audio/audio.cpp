@@ -38,7 +38,6 @@ AudioState& State() {
   return state;
 }
 
-
 }  // namespace
 
 void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {

@@ -33,8 +33,8 @@ struct SdlAudioBackend::Impl {
     std::vector<int16_t> pcm;  // interleaved stereo, reused from play to play
   };
   std::vector<std::unique_ptr<Channel>> channels;  // stable addresses: the mixer reads the chunks
-  bool midi = false;         // the MIDI decoder and a sound font are there
-  bool silentMusic = false;  // "playing" a track that could not be loaded
+  bool midi = false;                               // the MIDI decoder and a sound font are there
+  bool silentMusic = false;                        // "playing" a track that could not be loaded
   std::string driver;
 
   // Music files by name, loaded by the loader thread or on demand; guarded by `lock`.
@@ -51,7 +51,8 @@ struct SdlAudioBackend::Impl {
     Mix_Music* music = nullptr;
     if (!file.empty() && std::filesystem::exists(file)) {
       music = Mix_LoadMUS(file.c_str());
-      if (music == nullptr) Log::Warning("Could not load music {0}: {1}. The track plays silently.", file, Mix_GetError());
+      if (music == nullptr)
+        Log::Warning("Could not load music {0}: {1}. The track plays silently.", file, Mix_GetError());
     } else {
       Log::Info("Music file {0} is missing: the track plays silently.", file.empty() ? "(none)" : file);
     }

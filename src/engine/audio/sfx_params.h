@@ -18,23 +18,23 @@ struct SfxParams {
   float punch = 0.0f;  // 0..1: extra loudness at the start of the hold, fading over it
   float decay = 0.2f;
 
-  float frequency = 440.0f;     // start pitch in hertz
-  float minFrequency = 0.0f;    // the sound stops when a falling slide goes below this
-  float slide = 0.0f;           // semitones per second
-  float deltaSlide = 0.0f;      // semitones per second, per second
-  float vibratoDepth = 0.0f;    // semitones
-  float vibratoSpeed = 0.0f;    // hertz
-  float arpeggio = 0.0f;        // semitones added once `arpeggioTime` has passed
-  float arpeggioTime = 0.0f;    // seconds
-  float duty = 0.5f;            // square wave: share of the period spent high (0.05..0.95)
-  float dutySweep = 0.0f;       // change of duty per second
-  float lowPass = 0.0f;         // cutoff in hertz; 0 leaves the sound unfiltered
-  float lowPassSweep = 0.0f;    // hertz per second
-  float resonance = 0.0f;       // 0..0.9, emphasis at the low-pass cutoff
-  float highPass = 0.0f;        // cutoff in hertz; 0 leaves the lows
-  float highPassSweep = 0.0f;   // hertz per second
-  float volume = 0.5f;          // 0..1 before the envelope
-  uint32_t seed = 1;            // noise generator seed: the same record always renders the same
+  float frequency = 440.0f;    // start pitch in hertz
+  float minFrequency = 0.0f;   // the sound stops when a falling slide goes below this
+  float slide = 0.0f;          // semitones per second
+  float deltaSlide = 0.0f;     // semitones per second, per second
+  float vibratoDepth = 0.0f;   // semitones
+  float vibratoSpeed = 0.0f;   // hertz
+  float arpeggio = 0.0f;       // semitones added once `arpeggioTime` has passed
+  float arpeggioTime = 0.0f;   // seconds
+  float duty = 0.5f;           // square wave: share of the period spent high (0.05..0.95)
+  float dutySweep = 0.0f;      // change of duty per second
+  float lowPass = 0.0f;        // cutoff in hertz; 0 leaves the sound unfiltered
+  float lowPassSweep = 0.0f;   // hertz per second
+  float resonance = 0.0f;      // 0..0.9, emphasis at the low-pass cutoff
+  float highPass = 0.0f;       // cutoff in hertz; 0 leaves the lows
+  float highPassSweep = 0.0f;  // hertz per second
+  float volume = 0.5f;         // 0..1 before the envelope
+  uint32_t seed = 1;           // noise generator seed: the same record always renders the same
 
   float length() const { return attack + sustain + decay; }
 

@@ -18,15 +18,18 @@ void SilentAudioBackend::PlayChannel(int channel, const AudioClip& clip, float p
 }
 
 void SilentAudioBackend::StopChannel(int channel) {
-  if (channel >= 0 && channel < static_cast<int>(_channels.size())) _channels[static_cast<size_t>(channel)].playing = false;
+  if (channel >= 0 && channel < static_cast<int>(_channels.size()))
+    _channels[static_cast<size_t>(channel)].playing = false;
 }
 
 bool SilentAudioBackend::IsChannelPlaying(int channel) const {
-  return channel >= 0 && channel < static_cast<int>(_channels.size()) && _channels[static_cast<size_t>(channel)].playing;
+  return channel >= 0 && channel < static_cast<int>(_channels.size()) &&
+         _channels[static_cast<size_t>(channel)].playing;
 }
 
 void SilentAudioBackend::SetChannelVolume(int channel, float volume) {
-  if (channel >= 0 && channel < static_cast<int>(_channels.size())) _channels[static_cast<size_t>(channel)].volume = volume;
+  if (channel >= 0 && channel < static_cast<int>(_channels.size()))
+    _channels[static_cast<size_t>(channel)].volume = volume;
 }
 
 float SilentAudioBackend::channelVolume(int channel) const {

@@ -61,7 +61,7 @@ SoundStats SoundStats::Of(const std::vector<float>& samples, int sampleRate) {
   for (size_t start = 0; start < samples.size(); start += kWindow / 2) {
     for (size_t i = 0; i < kWindow; ++i) {
       const float hann = 0.5f - 0.5f * std::cos(2.0f * static_cast<float>(std::numbers::pi) * static_cast<float>(i) /
-                                                 static_cast<float>(kWindow - 1));
+                                                static_cast<float>(kWindow - 1));
       const float x = start + i < samples.size() ? samples[start + i] : 0.0f;
       bins[i] = {x * hann, 0.0f};
     }

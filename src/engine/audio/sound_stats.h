@@ -9,11 +9,11 @@ namespace engine {
 
 struct SoundStats {
   double seconds = 0;
-  float peak = 0;        // largest |sample|, 1 is full scale
-  float rms = 0;         // root mean square over the whole sound
-  float dcOffset = 0;    // mean sample
-  int clipped = 0;       // samples at or beyond full scale
-  float centroid = 0;    // spectral centroid in hertz: where the energy sits (brightness)
+  float peak = 0;           // largest |sample|, 1 is full scale
+  float rms = 0;            // root mean square over the whole sound
+  float dcOffset = 0;       // mean sample
+  int clipped = 0;          // samples at or beyond full scale
+  float centroid = 0;       // spectral centroid in hertz: where the energy sits (brightness)
   float attackSeconds = 0;  // time until the sound first reaches half its peak
 
   static SoundStats Of(const std::vector<float>& samples, int sampleRate);

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // Plays events by identifier or by reference on sources from the pool.
 #include <string_view>
 
@@ -14,7 +15,7 @@ class AudioSourcePool;
 class AudioEventPlayer {
  public:
   AudioEventPlayer(const AudioEventRegistry* eventRegistry, engine::Handle<AudioSourcePool> audioSourcePool)
-      : _eventRegistry(eventRegistry), _audioSourcePool(audioSourcePool) {}
+      : _eventRegistry(eventRegistry), _audioSourcePool(std::move(audioSourcePool)) {}
 
   // Takes a source, then looks the event up: an unknown identifier leaves the source unstarted,
   // and the pool takes it back on its next update.

@@ -27,8 +27,8 @@ FloatRange ReadRange(const nlohmann::ordered_json& entry, const char* field, std
     range.min = (*it)[0].get<float>();
     range.max = (*it)[1].get<float>();
   } else {
-    Log::Warning("{0}: event {1} has a bad \"{2}\" (a number or [min, max] in 0..{3}); 1 is used.", fileName, id,
-                 field, limitMax);
+    Log::Warning("{0}: event {1} has a bad \"{2}\" (a number or [min, max] in 0..{3}); 1 is used.", fileName, id, field,
+                 limitMax);
   }
   return range;
 }
@@ -79,7 +79,8 @@ void AudioEventRegistry::Load(const nlohmann::ordered_json& json, std::string_vi
       event->mixerGroup = group->is_string() ? engine::Audio::mixer().FindGroup(group->get<std::string>()) : nullptr;
       if (event->mixerGroup == nullptr) Log::Warning("{0}: event {1} names an unknown mixer group.", fileName, id);
     }
-    if (FindEventByID(id) != nullptr) Log::Warning("{0}: event {1} is listed twice; the first one is used.", fileName, id);
+    if (FindEventByID(id) != nullptr)
+      Log::Warning("{0}: event {1} is listed twice; the first one is used.", fileName, id);
     eventList.push_back({id, std::move(event)});
   }
 }

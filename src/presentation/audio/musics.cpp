@@ -61,10 +61,10 @@ Musics Musics::FromJson(const nlohmann::ordered_json& json, std::string_view fil
     const char* field;
     engine::AudioClipRef Musics::*member;
   };
-  for (const Named& n : {Named{"title", &Musics::title}, Named{"storyIntro", &Musics::storyIntro},
-                         Named{"storyOutro", &Musics::storyOutro}, Named{"tuto", &Musics::tuto},
-                         Named{"mapA", &Musics::mapA}, Named{"mapB", &Musics::mapB}, Named{"boss", &Musics::boss},
-                         Named{"shop", &Musics::shop}}) {
+  for (const Named& n :
+       {Named{"title", &Musics::title}, Named{"storyIntro", &Musics::storyIntro},
+        Named{"storyOutro", &Musics::storyOutro}, Named{"tuto", &Musics::tuto}, Named{"mapA", &Musics::mapA},
+        Named{"mapB", &Musics::mapB}, Named{"boss", &Musics::boss}, Named{"shop", &Musics::shop}}) {
     auto it = json.find(n.field);
     if (it == json.end() || !it->is_string()) {
       Log::Warning("{0}: \"{1}\" must name a track.", fileName, n.field);

@@ -10,6 +10,7 @@ void MuteButton::OnDisable() {
   if (muteSwitch != nullptr) muteSwitch->RemoveListener(this, &MuteButton::OnMuteChanged);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): listeners take their event by value.
 void MuteButton::OnMuteChanged(Property::PropertyBool muted) {
   if (engine::UIImage* image = imageToSwap.get()) image->SetSprite(muted.Get() ? mutedSprite : notMutedSprite);
 }

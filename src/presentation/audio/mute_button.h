@@ -1,9 +1,9 @@
 #pragma once
 // Shows whether the level music is muted: one of two sprites in an image, following the mute
 // switch while enabled. The switch is whatever observable the scene hands it (the level state's).
+#include "engine/component.h"
 #include "engine/object.h"
 #include "engine/render/sprite.h"
-#include "engine/component.h"
 #include "foundation/property.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 // Plays an event when its object is enabled, clicked or submitted (clicks and submits count only
 // while the UI event system sends navigation events, which the state machine switches on in a
 // game state). Uses the audio source on its own object, adding one if there is none.
-#include "engine/ui/event_interfaces.h"
 #include "engine/component.h"
+#include "engine/ui/event_interfaces.h"
 
 namespace engine {
 class AudioSource;

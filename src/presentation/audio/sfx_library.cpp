@@ -10,9 +10,9 @@ engine::AudioClipRef SfxLibrary::Get(std::string_view name) {
   engine::JsonResource record = engine::Resources::LoadJson(std::string(FOLDER) + key);
   std::vector<int16_t> pcm;
   if (!record.ok()) {
-    engine::Log::Error("Sound {0}: {1}", key, record.status == engine::JsonResource::Status::Missing
-                                                  ? std::string("no such record")
-                                                  : "invalid record: " + record.message);
+    engine::Log::Error("Sound {0}: {1}", key,
+                       record.status == engine::JsonResource::Status::Missing ? std::string("no such record")
+                                                                              : "invalid record: " + record.message);
   } else {
     engine::SfxParams params = engine::SfxParams::FromJson(record.value, key);
     pcm = engine::SfxSynth::ToPcm16(engine::SfxSynth::Render(params));
