@@ -16,7 +16,7 @@ GridSize::Value Entry(int columns, int rows, float cell, float side, float separ
   v.size = {columns, rows};
   v.gridWidth = cell * static_cast<float>(columns);
   v.gridHeight = cell * static_cast<float>(rows);
-  v.gridHeightOnReveal = std::min(v.gridHeight * 1.25f, 760.0f);
+  v.gridHeightOnReveal = std::min(v.gridHeight * 1.25f, 680.0f);
   v.leftSideSize = side;
   v.topSideSize = side;
   v.separatorSize = separator;
@@ -31,7 +31,7 @@ GridSize::Value Entry(int columns, int rows, float cell, float side, float separ
 // 7 at 15 and 20).
 const GridSize::Value TUNED[] = {
     Entry(5, 5, 100, 250, 3, 12),   Entry(10, 10, 62, 280, 2, 10), Entry(15, 15, 46, 290, 2, 8),
-    Entry(20, 15, 44, 280, 2, 8),   Entry(20, 20, 36, 268, 2, 6),
+    Entry(20, 15, 40, 268, 2, 8),   Entry(20, 20, 36, 268, 2, 6),
 };
 
 }  // namespace

@@ -143,15 +143,10 @@ void SpriteGridView::Generate(const LevelStyle& style, const GridData& dataSourc
   _frameSize = framePx * _unit;
 
   engine::GameObject& root = Child(gameObject(), "Grid");
-  root.transform().SetAnchoredPosition({cornerX * _unit, cornerY * _unit});
+  _playPosition = {cornerX * _unit, cornerY * _unit};
+  root.transform().SetAnchoredPosition(_playPosition);
   _root = &root;
 
-  // Behind everything: a board under the clues and the cells, in the frame's colour.
-  GridQuadsGraphic& board = AddQuads("Board");
-  board.Resize(1);
-  board.Set(0, {-_leftSideSize - _frameSize, -_frameSize, _leftSideSize + _gridWidth + 2 * _frameSize,
-                _topSideSize + _gridHeight + 2 * _frameSize},
-            _style.cellSeparatorStrongColor);
   BuildBands(_style, dataSource, glyph * _unit, spacing * _unit, offsetPx * _unit);
   BuildCells(_style);
   BuildLines(_style);
@@ -256,6 +251,16 @@ void SpriteGridView::BuildLines(const GridViewStyle& style) {
 void SpriteGridView::BuildBands(const GridViewStyle& style, const GridData& data, float glyph, float spacing,
                                 float offset) {
   engine::GameObject& clues = Child(*_root, "Clues");
+  _clues = &clues.AddComponent<engine::CanvasGroup>();
+  // Behind everything: a board under the clues and the cells, in the frame's colour. It fades
+  // with the clues when the picture is revealed.
+  auto& board = Child(clues, "Board").AddComponent<GridQuadsGraphic>();
+  board.SetRaycastTarget(false);
+  board.Resize(2);
+  board.Set(0, BlockRect(), style.cellSeparatorStrongColor);
+  const engine::Rect block = BlockRect();
+  board.Set(1, {block.x + _frameSize, block.y + _frameSize, block.width - 2 * _frameSize, block.height - 2 * _frameSize},
+            style.cellSideColor2);
   auto& bands = Child(clues, "Bands").AddComponent<GridQuadsGraphic>();
   bands.SetRaycastTarget(false);
   _bands = &bands;
@@ -582,6 +587,27 @@ void SpriteGridView::SetLinesColor(engine::Color color) {
   GridQuadsGraphic* lines = _lines.get();
   if (lines == nullptr) return;
   for (int i = 0; i < _thinLineCount + _strongLineCount; ++i) lines->SetColor(i, color);
+}
+
+void SpriteGridView::SetClueAlpha(float alpha) {
+  if (engine::CanvasGroup* clues = _clues.get()) clues->SetAlpha(engine::Clamp01(alpha));
+}
+
+void SpriteGridView::SetRevealProgress(float k, engine::Vec3 centre) {
+  engine::GameObject* root = _root.get();
+  if (root == nullptr) return;
+  k = engine::Clamp01(k);
+  const float eased = k * k * (3 - 2 * k);
+  const float scale = engine::Lerp(1, ScaleBeforeReveal(), eased);
+  // Where the corner goes so that the scaled grid's centre lands on `centre`.
+  engine::Transform* parent = root->transform().parent();
+  const engine::Vec3 local = parent != nullptr ? parent->InverseTransformPoint(centre) : centre;
+  const engine::Rect parentRect = parent != nullptr ? parent->rect() : engine::Rect();
+  const engine::Vec2 target{local.x - parentRect.x - _gridWidth * ScaleBeforeReveal() / 2,
+                            local.y - parentRect.y - _gridHeight * ScaleBeforeReveal() / 2};
+  root->transform().SetAnchoredPosition(engine::Vec2::Lerp(_playPosition, target, eased));
+  root->transform().SetLocalScale({scale, scale, 1});
+  SetClueAlpha(1 - eased);
 }
 
 void SpriteGridView::Update() {

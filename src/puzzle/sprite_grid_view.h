@@ -15,6 +15,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/item_id.h"
 #include "presentation/view.h"
@@ -86,6 +87,11 @@ class SpriteGridView : public View, public IGridView {
   // Strong lines take the thin lines' colour.
   void HideHighlightLines();
   void SetLinesColor(engine::Color color);
+  // The victory reveal, from the play layout (0) to the grid alone, centred on `centre`
+  // (picture pixels) and scaled by ScaleBeforeReveal (1): the clues fade out meanwhile.
+  void SetRevealProgress(float k, engine::Vec3 centre);
+  // Alpha of the clue bands and numbers.
+  void SetClueAlpha(float alpha);
 
   // Layout, in the canvas units of the view's parent (picture pixels on a 1080-pixel picture).
   float cellSize() const { return _cellSize; }
@@ -155,4 +161,6 @@ class SpriteGridView : public View, public IGridView {
   engine::Handle<GridQuadsGraphic> _bands, _backgrounds, _highlight, _fills, _crosses, _lockedCrosses, _fireFx,
       _thunderFx, _lines;
   engine::Handle<engine::UIImage> _selector;
+  engine::Handle<engine::CanvasGroup> _clues;
+  engine::Vec2 _playPosition;  // the root's anchored position in play
 };
