@@ -11,9 +11,10 @@ void DummyPos::OnEnable() { Enabled().emplace_back(this); }
 
 void DummyPos::OnDisable() {
   auto& list = Enabled();
-  list.erase(std::remove_if(list.begin(), list.end(),
-                            [this](const engine::Handle<DummyPos>& h) { return h.get() == nullptr || h.get() == this; }),
-             list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(),
+                     [this](const engine::Handle<DummyPos>& h) { return h.get() == nullptr || h.get() == this; }),
+      list.end());
 }
 
 DummyPos* DummyPos::Find(std::string_view id) {

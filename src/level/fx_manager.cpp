@@ -21,8 +21,13 @@ struct Recipe {
 Recipe RecipeOf(FxID id) {
   switch (id) {
     case FxID::Coin:
-      return {{"Sprites/Hud/coin_spin_0", "Sprites/Hud/coin_spin_1", "Sprites/Hud/coin_spin_2", "Sprites/Hud/coin_spin_3"},
-              4, 48, 0.7f, {0, 160}, {1, 0.86f, 0.3f, 1}};
+      return {
+          {"Sprites/Hud/coin_spin_0", "Sprites/Hud/coin_spin_1", "Sprites/Hud/coin_spin_2", "Sprites/Hud/coin_spin_3"},
+          4,
+          48,
+          0.7f,
+          {0, 160},
+          {1, 0.86f, 0.3f, 1}};
     case FxID::CoinLoss:
       return {{"Sprites/Hud/coin", nullptr, nullptr, nullptr}, 1, 56, 1.0f, {0, -90}, {0.95f, 0.3f, 0.25f, 1}};
     case FxID::HitMiss:
@@ -31,12 +36,24 @@ Recipe RecipeOf(FxID id) {
       return {{"Sprites/Fx/hit_0", "Sprites/Fx/hit_1", "Sprites/Fx/hit_2", nullptr}, 3, 150, 0.4f, {}, {1, 1, 1, 1}};
     case FxID::HitCritical:
       return {{"Sprites/Fx/critical_0", "Sprites/Fx/critical_1", "Sprites/Fx/critical_2", "Sprites/Fx/critical_3"},
-              4, 200, 0.5f, {}, {1, 1, 1, 1}};
+              4,
+              200,
+              0.5f,
+              {},
+              {1, 1, 1, 1}};
     case FxID::BossSpecial:
-      return {{"Sprites/Fx/thunder_0", "Sprites/Fx/thunder_1", "Sprites/Fx/thunder_2", nullptr}, 3, 160, 0.45f, {},
+      return {{"Sprites/Fx/thunder_0", "Sprites/Fx/thunder_1", "Sprites/Fx/thunder_2", nullptr},
+              3,
+              160,
+              0.45f,
+              {},
               {1, 1, 1, 1}};
     case FxID::Poof:
-      return {{"Sprites/Fx/poof_0", "Sprites/Fx/poof_1", "Sprites/Fx/poof_2", "Sprites/Fx/poof_3"}, 4, 220, 0.5f, {},
+      return {{"Sprites/Fx/poof_0", "Sprites/Fx/poof_1", "Sprites/Fx/poof_2", "Sprites/Fx/poof_3"},
+              4,
+              220,
+              0.5f,
+              {},
               {1, 1, 1, 1}};
   }
   return {{nullptr, nullptr, nullptr, nullptr}, 0, 0, 0, {}, {1, 1, 1, 1}};

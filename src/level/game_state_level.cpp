@@ -508,7 +508,8 @@ void GameStateLevel::Win() {
   if (MusicManager* music = MusicManager::Get()) music->StopMusic();
   if (counts) {
     Zarn::EventDispatcher::global.Send(PlayerWonEvent());
-    if (_content->levelDesign.ends_with(std::string("/") + VICTORY_PICTURE) || _content->levelDesign == VICTORY_PICTURE) {
+    if (_content->levelDesign.ends_with(std::string("/") + VICTORY_PICTURE) ||
+        _content->levelDesign == VICTORY_PICTURE) {
       engine::Log::Info("The game is complete.");
     }
   }

@@ -46,10 +46,7 @@ class PlayerLifeView;
 class SpriteGridView;
 class ViewPause;
 
-class GameStateLevel : public GameState,
-                       public IGridSelectorHandler,
-                       public ILevelGridEvents,
-                       public ILevelFightHost {
+class GameStateLevel : public GameState, public IGridSelectorHandler, public ILevelGridEvents, public ILevelFightHost {
  public:
   enum class State { Play = 0, Won = 1, Lost = 2 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The grid cursor's input during a level: the game's input manager (GRID_FILL, GRID_CROSS, the
 // direction actions and the pointer), the controls option and the on-screen fill/cross toggle.
-#include "persistence/options.h"
 #include "foundation/property.h"
+#include "persistence/options.h"
 #include "puzzle/grid_selector_input.h"
 #include "toolkit/i_input_manager.h"
 #include "toolkit/input_action.h"

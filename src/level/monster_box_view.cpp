@@ -99,7 +99,8 @@ void MonsterBoxView::FadeOutBars(int index) {
 
 void MonsterBoxView::PlaceBars(int index, engine::Vec3 position) {
   if (!InRange(index)) return;
-  if (engine::GameObject* group = bars[static_cast<size_t>(index)].group.get()) group->transform().SetPosition(position);
+  if (engine::GameObject* group = bars[static_cast<size_t>(index)].group.get())
+    group->transform().SetPosition(position);
 }
 
 void MonsterBoxView::ResetSlots() {
@@ -122,8 +123,7 @@ engine::Vec3 MonsterBoxView::SpawnPoint() const {
       if (engine::GameObject* spawn = pivot->child(c)->Find("Spawn")) return spawn->transform().position();
     }
   }
-  engine::Log::Error(
-      "Dummy is missing in the boss prefab. Add a 'Dummy' script where the projectile must come from.");
+  engine::Log::Error("Dummy is missing in the boss prefab. Add a 'Dummy' script where the projectile must come from.");
   return transform().position();
 }
 
@@ -153,7 +153,8 @@ void MonsterBoxView::Update() {
     if (Motion& m = _moves[k]; m.active) {
       m.time += dt;
       const float t = engine::Clamp01(m.time / m.duration);
-      if (engine::GameObject* root = slots[k].root.get()) root->transform().SetPosition(engine::Vec3::Lerp(m.from, m.to, t));
+      if (engine::GameObject* root = slots[k].root.get())
+        root->transform().SetPosition(engine::Vec3::Lerp(m.from, m.to, t));
       if (t >= 1) m.active = false;
     }
     if (Motion& m = _scales[k]; m.active) {

@@ -38,5 +38,4 @@ class PlayerLifeView : public View {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-
 };

@@ -69,10 +69,12 @@ engine::SpritePtr GridMarkSprites::Frame(int size, float thickness) {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       // Distance to a rounded square of side s, then the rim is the band inside its edge.
-      const float px = std::abs(static_cast<float>(x) + 0.5f - s / 2), py = std::abs(static_cast<float>(y) + 0.5f - s / 2);
+      const float px = std::abs(static_cast<float>(x) + 0.5f - s / 2),
+                  py = std::abs(static_cast<float>(y) + 0.5f - s / 2);
       const float qx = px - (s / 2 - radius), qy = py - (s / 2 - radius);
-      const float outside = std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) + std::max(qy, 0.0f) * std::max(qy, 0.0f)) +
-                            std::min(std::max(qx, qy), 0.0f) - radius;
+      const float outside =
+          std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) + std::max(qy, 0.0f) * std::max(qy, 0.0f)) +
+          std::min(std::max(qx, qy), 0.0f) - radius;
       const float a = std::min(Coverage(outside), Coverage(-outside - thickness));
       if (a > 0) image.SetPixel(x, y, {1, 1, 1, a});
     }

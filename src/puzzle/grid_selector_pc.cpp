@@ -148,9 +148,8 @@ void GridSelector_PC::PointerStep() {
   if (!_hasInitialSelection) return;
   if (inside && _mouseInteractionDirection == Direction2::None && !(cell == _mouseInitialSelection)) {
     _mouseInteractionDirection = cell.y == _mouseInitialSelection.y ? Direction2::Horizontal : Direction2::Vertical;
-    _touchCellIndexMin = _touchCellIndexMax = _mouseInteractionDirection == Direction2::Horizontal
-                                                  ? _mouseInitialSelection.x
-                                                  : _mouseInitialSelection.y;
+    _touchCellIndexMin = _touchCellIndexMax =
+        _mouseInteractionDirection == Direction2::Horizontal ? _mouseInitialSelection.x : _mouseInitialSelection.y;
   }
 
   // Only the coordinate along the locked axis counts, clamped to the grid.

@@ -30,8 +30,8 @@ GridSize::Value Entry(int columns, int rows, float cell, float side, float separ
 // for the longest clue of the shipped pictures of that size (3 numbers at 5 × 5, 5 at 10 × 10,
 // 7 at 15 and 20).
 const GridSize::Value TUNED[] = {
-    Entry(5, 5, 100, 250, 3, 12),   Entry(10, 10, 62, 280, 2, 10), Entry(15, 15, 46, 290, 2, 8),
-    Entry(20, 15, 40, 268, 2, 8),   Entry(20, 20, 36, 268, 2, 6),
+    Entry(5, 5, 100, 250, 3, 12), Entry(10, 10, 62, 280, 2, 10), Entry(15, 15, 46, 290, 2, 8),
+    Entry(20, 15, 40, 268, 2, 8), Entry(20, 20, 36, 268, 2, 6),
 };
 
 }  // namespace

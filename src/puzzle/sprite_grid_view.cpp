@@ -96,9 +96,8 @@ void SpriteGridView::Generate(const LevelStyle& style, const GridData& dataSourc
   }
 
   // Everything below is whole picture pixels.
-  const float cellPx = std::max(std::floor(_sizeInfo.gridHeight / static_cast<float>(_nVerticalCell) * pxPerRef *
-                                           compact),
-                                4.0f);
+  const float cellPx =
+      std::max(std::floor(_sizeInfo.gridHeight / static_cast<float>(_nVerticalCell) * pxPerRef * compact), 4.0f);
   const float offsetPx = std::floor(_sizeInfo.numberTextOffset * compact * pxPerRef);
   const float separatorPx = std::max(std::floor(_sizeInfo.separatorSize * pxPerRef), 2.0f);
   const float glyph = std::floor(cellPx * 0.8f);
@@ -173,8 +172,8 @@ void SpriteGridView::BuildCells(const GridViewStyle& style) {
     for (int x = 0; x < _nHorizontalCell; ++x) {
       for (int y = 0; y < _nVerticalCell; ++y) {
         const bool evenX = x % 2 == 0, evenY = y % 2 == 0;
-        const engine::Color c = evenX ? (evenY ? style.cellColor1A : style.cellColor1B)
-                                      : (evenY ? style.cellColor2A : style.cellColor2B);
+        const engine::Color c =
+            evenX ? (evenY ? style.cellColor1A : style.cellColor1B) : (evenY ? style.cellColor2A : style.cellColor2B);
         if (c == color) backgrounds.Set(q++, CellRect(x, y), c);
       }
     }
@@ -259,7 +258,8 @@ void SpriteGridView::BuildBands(const GridViewStyle& style, const GridData& data
   board.Resize(2);
   board.Set(0, BlockRect(), style.cellSeparatorStrongColor);
   const engine::Rect block = BlockRect();
-  board.Set(1, {block.x + _frameSize, block.y + _frameSize, block.width - 2 * _frameSize, block.height - 2 * _frameSize},
+  board.Set(1,
+            {block.x + _frameSize, block.y + _frameSize, block.width - 2 * _frameSize, block.height - 2 * _frameSize},
             style.cellSideColor2);
   auto& bands = Child(clues, "Bands").AddComponent<GridQuadsGraphic>();
   bands.SetRaycastTarget(false);
@@ -580,7 +580,8 @@ float SpriteGridView::ScaleBeforeReveal() const {
 void SpriteGridView::HideHighlightLines() {
   GridQuadsGraphic* lines = _lines.get();
   if (lines == nullptr) return;
-  for (int i = _thinLineCount; i < _thinLineCount + _strongLineCount; ++i) lines->SetColor(i, _style.cellSeparatorColor);
+  for (int i = _thinLineCount; i < _thinLineCount + _strongLineCount; ++i)
+    lines->SetColor(i, _style.cellSeparatorColor);
 }
 
 void SpriteGridView::SetLinesColor(engine::Color color) {

@@ -74,11 +74,21 @@ engine::UIText& Label(GameObject& parent, const char* name, const ui::RectSpec& 
   return text;
 }
 
+// A large box as two plain rectangles: a wooden rim and a slate face. (Sliced sprites stretched
+// this far are drawn as triangles, which SDL's software renderer samples unevenly.)
+void Box(GameObject& parent, const char* name, const ui::RectSpec& rect) {
+  engine::UIImage& rim = ui::AddImage(parent, name, rect, {0.24f, 0.16f, 0.11f, 1});
+  rim.SetRaycastTarget(false);
+  ui::AddImage(rim.gameObject(), "Face", ui::RectSpec::Fill(10), {0.17f, 0.16f, 0.23f, 0.97f}).SetRaycastTarget(false);
+}
+
 GameObject& Point(GameObject& parent, const char* name, float x, float y) {
   return ui::CreateRect(parent, name, At(x, y, 0, 0));
 }
 
-GameObject& FullRect(GameObject& parent, const char* name) { return ui::CreateRect(parent, name, ui::RectSpec::Fill()); }
+GameObject& FullRect(GameObject& parent, const char* name) {
+  return ui::CreateRect(parent, name, ui::RectSpec::Fill());
+}
 
 // ------------------------------------------------------------------------------------------
 // The player's box
@@ -278,7 +288,7 @@ AnimWinEvents& BuildEndScreens(GameObject& canvas) {
   auto& loose = looseObject.AddComponent<MessageLooseView>();
   GameObject& panel = FullRect(looseObject, "Panel");
   ui::AddImage(panel, "Dim", ui::RectSpec::Fill(), {0, 0, 0, 0.55f});
-  Panel(panel, "Box", At(960, 540, 820, 480), "Sprites/Ui/panel_dark");
+  Box(panel, "Box", At(960, 540, 820, 480));
   Label(panel, "Title", At(960, 690, 700, 100), "LEVEL_DEFEAT", 72, {0.95f, 0.45f, 0.35f, 1});
   Label(panel, "Text", At(960, 600, 700, 60), "LEVEL_DEFEAT_TEXT", 36, ui::palette::Muted, engine::FontFace::Regular);
   engine::UIText* retryLabel = nullptr;
@@ -298,7 +308,7 @@ void BuildPause(GameObject& canvas) {
   auto& view = object.AddComponent<ViewPause>();
   GameObject& panel = FullRect(object, "Panel");
   ui::AddImage(panel, "Dim", ui::RectSpec::Fill(), {0, 0, 0, 0.55f});
-  Panel(panel, "Box", At(960, 540, 700, 760), "Sprites/Ui/panel_dark");
+  Box(panel, "Box", At(960, 540, 700, 760));
   Label(panel, "Title", At(960, 840, 600, 100), "PAUSE_TITLE", 68);
   GameObject& menuObject = ui::CreateRect(panel, "Menu", At(960, 500, 520, 560));
   auto& menu = menuObject.AddComponent<Zarn::Menu>();
@@ -354,8 +364,8 @@ void BuildScreen(GameObject& root) {
   boxes.chestView = &BuildChestBox(boxesObject);
   GameObject& labelsObject = FullRect(hud, "Controls");
   auto& labels = labelsObject.AddComponent<GridInputLabels>();
-  labels.label = &Label(labelsObject, "Text", At(920, 24, 1500, 40), nullptr, 28, {1, 1, 1, 0.92f},
-                        engine::FontFace::Regular);
+  labels.label =
+      &Label(labelsObject, "Text", At(920, 24, 1500, 40), nullptr, 28, {1, 1, 1, 0.92f}, engine::FontFace::Regular);
   labels.label->SetShadow({0, 0, 0, 0.75f}, {2, -2});
   FullRect(hud, "Effects").AddComponent<FxManager>();
 

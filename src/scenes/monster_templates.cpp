@@ -31,9 +31,13 @@ void BuildPlaceholder(engine::GameObject& root, const std::string& id) {
   if (warned.insert(id).second) {
     engine::Log::Warning("No art for monster \"{0}\" yet: a placeholder stands in.", id);
   }
-  root.transform().SetSizeDelta({180, 180});
+  root.transform().SetSizeDelta({200, 200});
+  // A framed slate: the fight tints monsters, and a sprite keeps its own colours under a tint.
   auto& box = root.AddComponent<engine::UIImage>();
-  box.SetColor({0.35f, 0.32f, 0.42f, 0.9f});
+  if (engine::Resources::Resolve("Sprites/Ui/panel_dark", {".json"})) {
+    box.SetSprite(engine::SpriteLibrary::Get("Sprites/Ui/panel_dark"));
+    box.SetType(engine::UIImage::Type::Sliced);
+  }
   box.SetRaycastTarget(false);
   engine::GameObject& label = root.CreateChild("Label");
   label.transform().SetIsRect(true);
@@ -42,7 +46,7 @@ void BuildPlaceholder(engine::GameObject& root, const std::string& id) {
   auto& text = label.AddComponent<engine::UIText>();
   text.SetText("?\n" + id);
   text.SetFontFace(engine::FontFace::Bold);
-  text.SetFontSize(34);
+  text.SetFontSize(30);
   text.SetAlignment(engine::TextAnchor::MiddleCenter);
   text.SetColor({0.96f, 0.93f, 0.85f, 1});
   text.SetRaycastTarget(false);

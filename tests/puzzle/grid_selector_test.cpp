@@ -1,10 +1,10 @@
-#include "puzzle/grid_selector_pc.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
 #include <vector>
+
+#include "puzzle/grid_selector_pc.h"
 
 namespace {
 
@@ -174,8 +174,8 @@ TEST(GridSelectorTest, FingersFollowTheToggleAndActOnlyWithTouchControls) {
   f.input.touchFill = false;
   f.input.Press(0, 2, 2);
   f.Frame();
-  EXPECT_EQ(f.handler.reports,
-            (std::vector<Report>{{{1, 1}, SelectorInteraction::Select, true}, {{2, 2}, SelectorInteraction::Cancel, true}}));
+  EXPECT_EQ(f.handler.reports, (std::vector<Report>{{{1, 1}, SelectorInteraction::Select, true},
+                                                    {{2, 2}, SelectorInteraction::Cancel, true}}));
 }
 
 TEST(GridSelectorTest, HeldKeysPaintTheCellsTheCursorReaches) {
