@@ -8,19 +8,21 @@
 #include "game/game.h"
 #include "presentation/view.h"
 
+void GameStateTitle::DeclareInjections(Injector& in) { in.Inject(titleView); }
+
 bool GameStateTitle::CanContinue() const { return _game->save.GetGender() != Gender::None; }
 
 void GameStateTitle::Enter() {
   _mustExit = false;
   ShowRootGameObjects(true);
   View::binder.InjectAll(*this);
-  if (titleView != nullptr) {
+  if (titleView) {
     titleView->SetVisible(true);
     titleView->Refresh(CanContinue());
   }
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
   // The title music starts here with the music issue.
-  if (titleView != nullptr) titleView->SelectEntry(0);
+  if (titleView) titleView->SelectEntry(0);
 }
 
 void GameStateTitle::Exit() {

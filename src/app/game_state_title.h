@@ -14,8 +14,8 @@ class GameStateTitle : public GameState {
   explicit GameStateTitle(Game* game) : GameState(game, "Title") {}
 
   // The options, tutorial and credits screens join with the menus issue.
-  ViewTitle* titleView = nullptr;
-  void DeclareInjections(Injector& in) { in.Inject(titleView); }
+  engine::Handle<ViewTitle> titleView;
+  void DeclareInjections(Injector& in);
 
   bool CanContinue() const;
 

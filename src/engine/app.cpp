@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/engine.h"
@@ -33,6 +36,33 @@ constexpr std::chrono::nanoseconds kVsyncMargin{2'000'000};
 
 constexpr int kDefaultWindowWidth = 1280;
 constexpr int kDefaultWindowHeight = 720;
+
+// Set by SIGTERM, SIGINT and SIGHUP: the frame loop ends as if the window had been closed, so the
+// game quits cleanly and writes its exit save. SDL's own handlers know only the first two.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+void InstallStopSignals() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+// The drivers SDL falls back to when it finds no display: a window there is never seen.
+bool IsInvisibleVideoDriver(const char* driver) {
+  return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// The player asked for that driver by name (SDL_VIDEODRIVER): then it is what they want.
+bool VideoDriverRequested(const char* driver) {
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  return wanted != nullptr && driver != nullptr && SDL_strcasecmp(wanted, driver) == 0;
+}
+
+constexpr const char* kNoDisplay = "no display found; use --headless for a run without a window";
 
 }  // namespace
 
@@ -73,10 +103,24 @@ bool App::Impl::StartPlatform() {
   const Uint32 systems =
       headless ? (SDL_INIT_EVENTS | SDL_INIT_TIMER) : (SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   if (SDL_Init(systems) != 0) {
-    Log::Error("Could not start SDL: {0}", SDL_GetError());
+    const bool noDisplay = !headless && SDL_WasInit(SDL_INIT_VIDEO) == 0 && std::getenv("DISPLAY") == nullptr &&
+                           std::getenv("WAYLAND_DISPLAY") == nullptr;
+    if (noDisplay) {
+      Log::Error(kNoDisplay);
+    } else {
+      Log::Error("Could not start SDL: {0}", SDL_GetError());
+    }
     return false;
   }
   sdlStarted = true;
+  if (!headless) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsInvisibleVideoDriver(driver) && !VideoDriverRequested(driver)) {
+      // A game nobody can see that never ends: refuse instead.
+      Log::Error(kNoDisplay);
+      return false;
+    }
+  }
   if (TTF_Init() != 0) {
     Log::Error("Could not start the font library: {0}", TTF_GetError());
   } else {
@@ -261,6 +305,8 @@ int App::Run() {
     }
   }
 
+  g_stopSignal = 0;
+  InstallStopSignals();
   if (!app.StartPlatform()) {
     app.StopPlatform();
     return 1;
@@ -285,6 +331,11 @@ int App::Run() {
         while (SDL_PollEvent(&event) != 0) {
           if (app.HandleWindowEvent(event, engine)) closing = true;
           platform::HandleInputEvent(event, viewport);
+        }
+        if (g_stopSignal != 0) {
+          Log::Info("{0}: quitting.", strsignal(static_cast<int>(g_stopSignal)));
+          g_stopSignal = 0;
+          closing = true;
         }
         if (closing) engine.Quit();
         if (scripted) script.Apply(frame);

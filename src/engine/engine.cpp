@@ -26,6 +26,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+  Quit();
   World::Get().Reset();
   MainThreadQueue::Clear();
   detail::ClearRoutines();

@@ -7,6 +7,8 @@
 #include "map/map_level_list_view.h"
 #include "presentation/view.h"
 
+void GameStateMap::DeclareInjections(Injector& in) { in.Inject(view); }
+
 GameStateMap::GameStateMap(Game* game) : GameState(game, "Map") {
   Zarn::EventDispatcher::global.AddListener<PlayerWonEvent>(this, &GameStateMap::OnPlayerWon);
 }
@@ -30,7 +32,7 @@ void GameStateMap::Enter() {
   _entered = true;
   _hasWon = false;
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateMap::OnMenuButton);
-  if (view != nullptr) {
+  if (view) {
     std::vector<std::string> names;
     std::vector<bool> done;
     if (_game->levelDescriptions) names = _game->levelDescriptions->descriptionNames;
@@ -45,7 +47,7 @@ void GameStateMap::Exit() {
   if (!_entered) return;
   _entered = false;
   Zarn::EventDispatcher::global.RemoveListener<Zarn::MenuButtonEvent>(this, &GameStateMap::OnMenuButton);
-  if (view != nullptr) view->onLevelChosen.Disconnect(_choiceConnection);
+  if (view) view->onLevelChosen.Disconnect(_choiceConnection);
   _game->save.Write();
 }
 

@@ -51,7 +51,9 @@ Save Save::Migrate(Save fromSave) {
 
 bool Save::Write() const {
   Init();
-  return engine::Storage::WriteTextAtomic(SAVE_FILE, ToText());
+  if (!engine::Storage::WriteTextAtomic(SAVE_FILE, ToText())) return false;
+  engine::Log::Info("Progress saved to {0}.", s_filePath);
+  return true;
 }
 
 std::string Save::ToText() const { return SaveJson::Write(*this); }

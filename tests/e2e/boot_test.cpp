@@ -8,14 +8,6 @@
 
 namespace {
 
-// Index of the first line at or after `from` that contains `fragment`, or -1.
-int FindLine(const GameRun& run, const std::string& fragment, int from) {
-  for (size_t i = static_cast<size_t>(from); i < run.lines.size(); ++i) {
-    if (run.lines[i].find(fragment) != std::string::npos) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 TEST(Boot, LogsEveryStepInOrderAndDrawsTheTitle) {
   std::string dir = TempFolder("boot");
   std::string shot = dir + "/title.png";
