@@ -20,10 +20,18 @@ long long Boot::StepMilliseconds() {
   return step;
 }
 
+void Boot::LoadNext(const char* sceneName, void (Boot::*loaded)(engine::Scene&)) {
+  // The boot scene may be gone when the load completes (a quit during start-up).
+  engine::Handle<Boot> self(this);
+  SceneManager::LoadSceneAsync(sceneName, [self, loaded](engine::Scene& s) {
+    if (Boot* boot = self.get()) (boot->*loaded)(s);
+  });
+}
+
 void Boot::Start() {
   engine::Screen::KeepAwake();
   _loadingWatch.Start();
-  SceneManager::LoadSceneAsync("GLOBAL", [this](engine::Scene& s) { OnGlobalLoaded(s); });
+  LoadNext("GLOBAL", &Boot::OnGlobalLoaded);
 }
 
 void Boot::OnGlobalLoaded(engine::Scene&) {
@@ -34,7 +42,7 @@ void Boot::OnGlobalLoaded(engine::Scene&) {
   } else {
     Log::Error("The global scene holds no game object.");
   }
-  SceneManager::LoadSceneAsync("Title", [this](engine::Scene& s) { OnTitleLoaded(s); });
+  LoadNext("Title", &Boot::OnTitleLoaded);
 }
 
 void Boot::OnTitleLoaded(engine::Scene&) {
@@ -42,12 +50,12 @@ void Boot::OnTitleLoaded(engine::Scene&) {
     if (GameState* title = game->states.GetState(Game::StateID::TITLE)) title->ShowRootGameObjects(false);
   }
   Log::Info("Loaded title scene ({0} ms).", StepMilliseconds());
-  SceneManager::LoadSceneAsync("Map", [this](engine::Scene& s) { OnMapLoaded(s); });
+  LoadNext("Map", &Boot::OnMapLoaded);
 }
 
 void Boot::OnMapLoaded(engine::Scene&) {
   Log::Info("Loaded map scene ({0} ms).", StepMilliseconds());
-  SceneManager::LoadSceneAsync("Level", [this](engine::Scene& s) { OnLevelLoaded(s); });
+  LoadNext("Level", &Boot::OnLevelLoaded);
 }
 
 void Boot::OnLevelLoaded(engine::Scene&) {

@@ -15,7 +15,7 @@ class GameStateIntro : public GameState {
 
   // A handle: the view belongs to the Intro scene, which is unloaded and may go first.
   engine::Handle<ViewIntro> view;
-  void DeclareInjections(Injector& in);
+  void DeclareInjections(Injector& in) override;
 
   using GameState::Load;
   void Load() override;

@@ -21,7 +21,7 @@ void GameStateTitle::Enter() {
     titleView->Refresh(CanContinue());
   }
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
-  // The title music starts here with the music issue.
+  // TODO(music): the title music starts here.
   if (titleView) titleView->SelectEntry(0);
 }
 

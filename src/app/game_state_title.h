@@ -13,9 +13,9 @@ class GameStateTitle : public GameState {
 
   explicit GameStateTitle(Game* game) : GameState(game, "Title") {}
 
-  // The options, tutorial and credits screens join with the menus issue.
+  // TODO(menus): the options, tutorial and credits screens.
   engine::Handle<ViewTitle> titleView;
-  void DeclareInjections(Injector& in);
+  void DeclareInjections(Injector& in) override;
 
   bool CanContinue() const;
 

@@ -20,7 +20,7 @@ namespace Zarn {
 class FadeView;
 }
 
-class Game : public Zarn::SingletonBehaviour<Game> {
+class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
  public:
   enum class StateID { TITLE = 0, INTRO = 1, MAP = 2, LEVEL = 3, ENDING = 4 };
 
@@ -32,13 +32,12 @@ class Game : public Zarn::SingletonBehaviour<Game> {
 
   Save save;
   GameFSM<StateID> states;
-  // The input manager and the record of the last inputs come with the input issue.
+  // TODO(input): the input manager and the record of the last inputs.
   std::unique_ptr<IVibrationManager> vibrations;
   // Injected from View::binder in Init; a handle, because the fade lives in the global scene.
   engine::Handle<Zarn::FadeView> fadeTransition;
   // TODO(items): the loot tables. TODO(music): the music catalogue.
-  // The tween system and the task runner come with their issue; Update advances them after the
-  // state machine.
+  // TODO(motion): the tween system and the task runner, advanced after the state machine.
   std::unique_ptr<LevelDescriptionRegistry> levelDescriptions;
   Options options;
   Property::PropertyBool isTouchControlFill{true};
@@ -57,7 +56,7 @@ class Game : public Zarn::SingletonBehaviour<Game> {
   void Run(StateID first = StateID::TITLE, const std::any& arg = {});
   bool isRunning() const { return _isRunning; }
 
-  void DeclareInjections(Injector& in);
+  void DeclareInjections(Injector& in) override;
 
  protected:
   // The game's update pass runs before every other component's.

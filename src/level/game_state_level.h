@@ -1,7 +1,7 @@
 #pragma once
 // The state in which one level is played. Created once and reused for every level; the map
 // starts it with Play(LEVEL, GameStateLevelInputs). It loads the level's content record when it
-// loads; the grid, the fight and the HUD come with their issues.
+// loads. TODO(level): the grid, the fight and the HUD.
 #include <optional>
 
 #include "content/level_content.h"
@@ -22,7 +22,7 @@ class GameStateLevel : public GameState {
   // Handles: the views belong to the Level scene, which may go before this state does.
   engine::Handle<LevelScreenView> screen;
   engine::Handle<ViewPause> pauseView;
-  void DeclareInjections(Injector& in);
+  void DeclareInjections(Injector& in) override;
 
   using GameState::Setup;
   void Setup(const std::any& arg1) override;

@@ -36,6 +36,7 @@ void GameStateMap::Enter() {
     std::vector<std::string> names;
     std::vector<bool> done;
     if (_game->levelDescriptions) names = _game->levelDescriptions->descriptionNames;
+    done.reserve(names.size());
     for (const auto& name : names) done.push_back(_game->save.IsLevelDone(name));
     view->Show(names, done);
     _choiceConnection = view->onLevelChosen.Connect([this](int index) { StartLevel(index); });

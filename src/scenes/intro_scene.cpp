@@ -19,7 +19,7 @@ void BuildIntroScene(engine::Scene& scene) {
       .gameObject()
       .AddComponent<LocalizedText>("INTRO_CHOOSE_HERO");
 
-  // Until the hero choice screen arrives: one button per hero starts the game with it.
+  // TODO(intro): the hero choice screen; for now one button per hero starts the game with it.
   engine::UIText* boyLabel = nullptr;
   auto& boy = ui::AddMenuButton(canvas, "Hero Boy", ui::RectSpec::At({0.5f, 0.5f}, {-300, -40}, {460, 120}), "",
                                 Zarn::ButtonID::NONE, &boyLabel);
