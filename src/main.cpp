@@ -5,6 +5,7 @@
 #include "engine/app_config.h"
 #include "engine/localization.h"
 #include "foundation/build_version.h"
+#include "built_in_texts.h"
 #include "scenes/game_scenes.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   RegisterGameScenes();
+  engine::Localization::SetBuiltInEnglish(BuiltInEnglishTexts());
   engine::Localization::Init();
   engine::App app(config);
   return app.Run();
