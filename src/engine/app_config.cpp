@@ -38,6 +38,7 @@ const char* CommandLineUsage() {
          "  --fullscreen              start in fullscreen\n"
          "  --windowed                start in a window\n"
          "  --version                 print the version and exit\n"
+         "  --assets DIR              the game's files (default: found beside the program; or set GRIDBOUND_ASSETS)\n"
          "  --help                    print this help and exit\n"
          "automation:\n"
          "  --headless                no window and no sound (offscreen drawing)\n"
@@ -87,6 +88,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
       long long n = 0;
       if (!value(v) || !ParseInteger(v, n) || n < 0) return fail("--seed needs a whole number (0 or more)");
       c.seed = static_cast<uint64_t>(n);
+    } else if (arg == "--assets") {
+      if (!value(v) || v.empty()) return fail("--assets needs a folder");
+      c.assetsFolder = std::string(v);
     } else if (arg == "--data-dir") {
       if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
       c.dataDir = std::string(v);

@@ -20,6 +20,7 @@ struct AppConfig {
   float fixedDeltaTime = 0;      // > 0: every frame advances by exactly this much
   std::optional<uint64_t> seed;  // random seed
   std::string dataDir;           // overrides the writable data folder
+  std::string assetsFolder;      // --assets: the game's read-only files
   std::string scriptFile;        // scripted input
   std::vector<ScreenshotRequest> screenshots;
   WindowMode windowMode = WindowMode::Default;

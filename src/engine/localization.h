@@ -35,7 +35,8 @@ class Localization {
   static bool SetCurrentLanguage(std::string_view name);
 
   // The text of `key` in the current language. A missing key logs one warning per key and
-  // language and reads as the English text, or as the key itself when English lacks it too. The reference stays valid until the next Init.
+  // language and reads as the English text, or as the key itself when English lacks it too. The reference stays valid
+  // until the next Init.
   static const std::string& Translate(std::string_view key);
   // The text, or nullptr when the current language has none (no warning).
   static const std::string* Find(std::string_view key);

@@ -152,8 +152,9 @@ std::optional<std::string> Storage::ReadText(std::string_view fileName) {
 
 bool Storage::WriteTextAtomic(std::string_view fileName, std::string_view text, WriteError* error) {
   if (DataFolder().empty()) {
-    Log::Error("Could not write {0}: there is no folder for player data (set HOME or XDG_DATA_HOME, or use --data-dir).",
-               fileName);
+    Log::Error(
+        "Could not write {0}: there is no folder for player data (set HOME or XDG_DATA_HOME, or use --data-dir).",
+        fileName);
     SetError(error, {WriteError::Kind::NoDataFolder, "", ""});
     return false;
   }

@@ -39,8 +39,7 @@ void BuildGlobalScene(engine::Scene& scene) {
   ui::TextStyle style;
   style.size = 34;
   style.face = engine::FontFace::Bold;
-  engine::UIText& message =
-      ui::AddText(panel.gameObject(), "Message", ui::RectSpec::Fill(16), "", style);
+  engine::UIText& message = ui::AddText(panel.gameObject(), "Message", ui::RectSpec::Fill(16), "", style);
   message.SetRaycastTarget(false);
   warningCanvas.SetActive(false);
   warning.message = &message;

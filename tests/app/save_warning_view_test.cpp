@@ -45,9 +45,8 @@ TEST(SaveWarningView, ShowsWhySavingFailsInTheCurrentLanguageUntilAWriteSucceeds
   EXPECT_EQ(view->message->text(), "Progress cannot be saved: " + data.path() + "/blocked is a file, not a folder");
 
   engine::Localization::SetCurrentLanguage("French");
-  EXPECT_EQ(view->message->text(),
-            "La progression ne peut pas \u00eatre enregistr\u00e9e\u00a0: " + data.path() +
-                "/blocked est un fichier, pas un dossier");
+  EXPECT_EQ(view->message->text(), "La progression ne peut pas \u00eatre enregistr\u00e9e\u00a0: " + data.path() +
+                                       "/blocked est un fichier, pas un dossier");
   engine::Localization::SetCurrentLanguage("English");
 
   // The player frees the path; the next save point writes and the warning goes.

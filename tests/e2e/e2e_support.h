@@ -6,8 +6,8 @@
 #include <vector>
 
 struct GameRun {
-  int exitCode = -1;    // -1 when the game died of a signal or was killed for running too long
-  int termSignal = 0;   // the signal that ended it, if one did
+  int exitCode = -1;   // -1 when the game died of a signal or was killed for running too long
+  int termSignal = 0;  // the signal that ended it, if one did
   bool timedOut = false;
   std::string output;  // stdout and stderr together
   std::vector<std::string> lines;

@@ -71,8 +71,9 @@ TEST(SaveFailure, AFolderThatCannotBeWrittenShowsAWarningAndKeepsTheOldSave) {
                         " --screenshot 450:" + Quote(shot) + "; code=$?; cp \"$DATA/save.json\" \"$OUT/after.json\"; " +
                         "exit $code";
     std::optional<GameRun> run = RunInPrivateMounts(shell);
-    if (!run) GTEST_SKIP() << "this machine allows no private mounts (unshare -m): the check needs a read-only "
-                              "and a full folder";
+    if (!run)
+      GTEST_SKIP() << "this machine allows no private mounts (unshare -m): the check needs a read-only "
+                      "and a full folder";
     ASSERT_FALSE(run->timedOut) << run->output;
     EXPECT_EQ(run->exitCode, 0) << run->output;
     EXPECT_NE(run->output.find(o.reason), std::string::npos) << run->output;
@@ -88,9 +89,9 @@ TEST(SaveFailure, ASaveJsonThatIsAFolderIsLeftAloneAndTheWarningShows) {
   fs::create_directories(dir + "/data/save.json");
   std::ofstream(dir + "/data/save.json/notes.txt") << "mine";
   const std::string shot = dir + "/map.png";
-  GameRun run = RunGame({"--headless", "--frames", "400", "--fixed-dt", "0.0166667", "--data-dir", dir + "/data",
-                         "--script", std::string(GRIDBOUND_E2E_DIR) + "/scripts/through_the_states.txt",
-                         "--screenshot", "390:" + shot});
+  GameRun run =
+      RunGame({"--headless", "--frames", "400", "--fixed-dt", "0.0166667", "--data-dir", dir + "/data", "--script",
+               std::string(GRIDBOUND_E2E_DIR) + "/scripts/through_the_states.txt", "--screenshot", "390:" + shot});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("it is a folder"), std::string::npos) << run.output;
   EXPECT_TRUE(WarningShown(shot)) << run.output;

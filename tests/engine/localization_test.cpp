@@ -1,7 +1,6 @@
 #include "engine/localization.h"
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -173,13 +172,17 @@ TEST_F(LocalizationTest, EnglishIsAlwaysTheFallbackAndABrokenTableIsLeftOut) {
     const char* what;
     std::map<std::string, std::string> files;
     const char* locale;
-    const char* language;     // the start-up language
-    const char* quit;         // the text of BTN_QUIT
-    const char* errorSaying;  // a fragment of the error line
+    const char* language;      // the start-up language
+    const char* quit;          // the text of BTN_QUIT
+    const char* errorSaying;   // a fragment of the error line
     const char* builtIn = "";  // the English texts compiled into the game
   };
   const Case cases[] = {
-      {"no languages record", {{"English.json", kEnglish}, {"French.json", kFrench}}, "fr_FR", "English", "Quit",
+      {"no languages record",
+       {{"English.json", kEnglish}, {"French.json", kFrench}},
+       "fr_FR",
+       "English",
+       "Quit",
        "only English is offered"},
       {"broken English, English locale",
        {{"languages.json", kLanguages}, {"English.json", "{\"BTN_QUIT\": "}, {"French.json", kFrench}},

@@ -4,8 +4,8 @@
 
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/log.h"

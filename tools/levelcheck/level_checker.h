@@ -1,7 +1,8 @@
 #pragma once
 // Checks every level under an assets folder: its records read cleanly, its picture has a
 // supported size, its text source (if any) matches the picture, its puzzle has exactly one
-// solution, and it, the items and the biomes have a name in every language. Prints one line per level and one FAIL line per fault, naming the file.
+// solution, and it, the items and the biomes have a name in every language. Prints one line per level and one FAIL line
+// per fault, naming the file.
 #include <ostream>
 #include <string>
 #include <vector>
