@@ -24,6 +24,7 @@
 #include "engine/screen.h"
 #include "engine/storage.h"
 #include "engine/ui/event_system.h"
+#include "engine/window_manager.h"
 
 namespace engine {
 
@@ -78,7 +79,12 @@ struct App::Impl {
   bool vsync = false;
   bool minimized = false;
   bool windowDirty = true;  // the window needs the picture copied again
+  // Fullscreen done by the game itself (no window manager would): a borderless window covering
+  // the display, and where the window was before.
+  bool coveringDisplay = false;
+  SDL_Rect windowedRect{};
   Image screenshot;
+  Image windowShot;
 
   bool StartPlatform();
   void StopPlatform();
@@ -88,6 +94,8 @@ struct App::Impl {
   bool HandleWindowEvent(const SDL_Event& event, Engine& engine);
   void WriteScreenshots(long long frame);
   bool ScreenshotDue(long long frame) const;
+  bool WindowScreenshotDue(long long frame) const;
+  void WriteWindowScreenshots(long long frame);
 };
 
 bool App::Impl::StartPlatform() {
@@ -146,15 +154,15 @@ bool App::Impl::StartPlatform() {
       w = static_cast<int>(static_cast<float>(w) * fit);
       h = static_cast<int>(static_cast<float>(h) * fit);
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (config.windowMode == AppConfig::WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Opened as a window, then made fullscreen the same way F11 does it (see SetFullscreen).
+    const Uint32 flags = SDL_WINDOW_RESIZABLE;
     window = SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window == nullptr) {
       Log::Error("Could not open the window: {0}", SDL_GetError());
       return false;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
-    Screen::NotifyFullscreen((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+    Screen::NotifyFullscreen(false);
     sdl = SDL_CreateRenderer(window, -1,
                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (sdl == nullptr) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -171,6 +179,7 @@ bool App::Impl::StartPlatform() {
   renderer = std::make_unique<Renderer>(sdl, pictureW, pictureH);
   if (!renderer->ok()) return false;
   Screen::SetFullscreenHandler([this](bool fullscreen) { SetFullscreen(fullscreen); });
+  if (window != nullptr && config.windowMode == AppConfig::WindowMode::Fullscreen) SetFullscreen(true);
   platform::InitInputDevices(headless);
   return true;
 }
@@ -194,9 +203,40 @@ void App::Impl::StopPlatform() {
 
 void App::Impl::SetFullscreen(bool fullscreen) {
   if (window != nullptr) {
-    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-      Log::Warning("Could not switch fullscreen: {0}", SDL_GetError());
-      return;
+    if (fullscreen && !coveringDisplay) {
+      if (platform::WindowManagerHandlesFullscreen(window)) {
+        if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+          Log::Warning("Could not switch fullscreen: {0}", SDL_GetError());
+          return;
+        }
+      } else {
+        // Nothing would honour the request (SDL would only believe it did, and lay the picture
+        // out for a screen the window does not cover): cover the display ourselves.
+        SDL_Rect bounds;
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+          Log::Warning("Could not switch fullscreen: {0}", SDL_GetError());
+          return;
+        }
+        SDL_GetWindowPosition(window, &windowedRect.x, &windowedRect.y);
+        SDL_GetWindowSize(window, &windowedRect.w, &windowedRect.h);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_RaiseWindow(window);
+        coveringDisplay = true;
+        Log::Info("No window manager handles fullscreen: the window covers the screen ({0}x{1}).", bounds.w, bounds.h);
+      }
+    } else if (!fullscreen) {
+      if (coveringDisplay) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowedRect.w, windowedRect.h);
+        SDL_SetWindowPosition(window, windowedRect.x, windowedRect.y);
+        coveringDisplay = false;
+      } else if (SDL_SetWindowFullscreen(window, 0) != 0) {
+        Log::Warning("Could not leave fullscreen: {0}", SDL_GetError());
+        return;
+      }
     }
     windowDirty = true;
   }
@@ -276,6 +316,22 @@ bool App::Impl::ScreenshotDue(long long frame) const {
   return false;
 }
 
+bool App::Impl::WindowScreenshotDue(long long frame) const {
+  for (const ScreenshotRequest& s : config.windowScreenshots) {
+    if (s.frame == frame) return true;
+  }
+  return false;
+}
+
+void App::Impl::WriteWindowScreenshots(long long frame) {
+  for (const ScreenshotRequest& s : config.windowScreenshots) {
+    if (s.frame != frame) continue;
+    if (windowShot.width() > 0 && windowShot.SavePng(s.file)) {
+      Log::Info("Window screenshot written: {0} ({1}x{2})", s.file, windowShot.width(), windowShot.height());
+    }
+  }
+}
+
 void App::Impl::WriteScreenshots(long long frame) {
   for (const ScreenshotRequest& s : config.screenshots) {
     if (s.frame != frame) continue;
@@ -352,16 +408,18 @@ int App::Run() {
         if (quitting) engine.Quit();
 
         const bool screenshotDue = app.ScreenshotDue(frame);
+        const bool windowShotDue = app.window != nullptr && app.WindowScreenshotDue(frame);
         bool presented = false;
-        if (!app.minimized || screenshotDue) {
+        if (!app.minimized || screenshotDue || windowShotDue) {
           const bool drew = app.renderer->Render(screenshotDue);
-          if (app.window != nullptr && (drew || app.windowDirty)) {
-            app.renderer->Present();
+          if (app.window != nullptr && (drew || app.windowDirty || windowShotDue)) {
+            app.renderer->Present(windowShotDue ? &app.windowShot : nullptr);
             app.windowDirty = false;
             presented = true;
           }
         }
         if (screenshotDue) app.WriteScreenshots(frame);
+        if (windowShotDue) app.WriteWindowScreenshots(frame);
 
         if (config.frames > 0 && frame >= config.frames) {
           engine.Quit();

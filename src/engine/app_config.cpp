@@ -47,7 +47,9 @@ const char* CommandLineUsage() {
          "  --seed N                  seed of the random numbers\n"
          "  --data-dir DIR            folder of the save file and other player data\n"
          "  --script FILE             play scripted input (one event per line)\n"
-         "  --screenshot FRAME:FILE   write the picture after frame FRAME as a PNG (repeatable)\n";
+         "  --screenshot FRAME:FILE   write the picture after frame FRAME as a PNG (repeatable)\n"
+         "  --window-screenshot FRAME:FILE\n"
+         "                            write the window as shown (its size, bars included) after FRAME\n";
 }
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
@@ -97,15 +99,17 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--script") {
       if (!value(v) || v.empty()) return fail("--script needs a file");
       c.scriptFile = std::string(v);
-    } else if (arg == "--screenshot") {
-      if (!value(v)) return fail("--screenshot needs FRAME:FILE.png");
+    } else if (arg == "--screenshot" || arg == "--window-screenshot") {
+      const std::string flag(arg);
+      if (!value(v)) return fail(flag + " needs FRAME:FILE.png");
       size_t colon = v.find(':');
       long long frame = 0;
       if (colon == std::string_view::npos || !ParseInteger(v.substr(0, colon), frame) || frame < 1 ||
           colon + 1 >= v.size()) {
-        return fail("--screenshot needs FRAME:FILE.png with FRAME 1 or more");
+        return fail(flag + " needs FRAME:FILE.png with FRAME 1 or more");
       }
-      c.screenshots.push_back({frame, std::string(v.substr(colon + 1))});
+      (arg == "--screenshot" ? c.screenshots : c.windowScreenshots)
+          .push_back({frame, std::string(v.substr(colon + 1))});
     } else {
       return fail("unknown option: " + std::string(arg));
     }

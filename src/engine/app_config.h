@@ -23,6 +23,7 @@ struct AppConfig {
   std::string assetsFolder;      // --assets: the game's read-only files
   std::string scriptFile;        // scripted input
   std::vector<ScreenshotRequest> screenshots;
+  std::vector<ScreenshotRequest> windowScreenshots;  // the window as shown, bars included
   WindowMode windowMode = WindowMode::Default;
   bool showHelp = false;
   bool showVersion = false;

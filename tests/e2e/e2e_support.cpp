@@ -97,7 +97,16 @@ GameRun RunGame(const std::vector<std::string>& args, const RunOptions& options)
     if (ready == 0) continue;
     ssize_t n = read(out[0], buffer.data(), buffer.size());
     if (n <= 0) break;
+    const size_t seen = run.output.size();
     run.output.append(buffer.data(), static_cast<size_t>(n));
+    if (options.onLine) {
+      size_t lineStart = run.output.rfind('\n', seen == 0 ? 0 : seen - 1);
+      lineStart = (lineStart == std::string::npos || seen == 0) ? 0 : lineStart + 1;
+      for (size_t end = run.output.find('\n', seen); end != std::string::npos; end = run.output.find('\n', end + 1)) {
+        options.onLine(run.output.substr(lineStart, end - lineStart), static_cast<int>(pid));
+        lineStart = end + 1;
+      }
+    }
     if (options.signal != 0 && !signalAt &&
         CountOccurrences(run.output, options.signalAfter) >= options.signalAfterCount) {
       signalAt = Clock::now() + std::chrono::milliseconds(static_cast<long long>(options.signalDelay * 1000));

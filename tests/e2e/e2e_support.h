@@ -1,5 +1,6 @@
 #pragma once
 // Runs the real game binary and collects what it printed.
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,8 @@ struct RunOptions {
   int signalAfterCount = 1;
   double signalDelay = 0;
   double timeoutSeconds = 120;  // then the game is killed and the run marked timed out
+  // Called with every complete line the game prints, while it runs (the game's process id too).
+  std::function<void(const std::string& line, int pid)> onLine;
 };
 
 GameRun RunGame(const std::vector<std::string>& args, const RunOptions& options = {});
