@@ -3,6 +3,7 @@
 #include "app/view_title.h"
 #include "engine/engine.h"
 #include "engine/routines.h"
+#include "engine/screen.h"
 #include "engine/ui/event_system.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
@@ -23,6 +24,10 @@ void GameStateTitle::Enter() {
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
   // TODO(music): the title music starts here.
   if (titleView) titleView->SelectEntry(0);
+  // Start-up time as a player sees it: from launch to this screen on the display.
+  static bool s_firstTitle = true;
+  if (s_firstTitle) engine::Screen::ReportWhenShown("Title");
+  s_firstTitle = false;
 }
 
 void GameStateTitle::Exit() {

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "engine/engine.h"
@@ -17,6 +19,7 @@
 #include "engine/input/script_player.h"
 #include "engine/input/sdl_input.h"
 #include "engine/log.h"
+#include "engine/main_thread_queue.h"
 #include "engine/random.h"
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
@@ -64,6 +67,42 @@ bool VideoDriverRequested(const char* driver) {
 }
 
 constexpr const char* kNoDisplay = "no display found; use --headless for a run without a window";
+
+// Whether a graphics device is there to run OpenGL: a DRM render node or card, or the NVIDIA
+// driver's device. Without one, OpenGL could only run on a software rasteriser, which maps about
+// 60 MB of compiler and driver and draws this game no faster than SDL's software renderer.
+bool HasGraphicsDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+bool UseOpenGL(AppConfig::RendererChoice choice) {
+  if (choice == AppConfig::RendererChoice::Software) return false;
+  if (choice == AppConfig::RendererChoice::OpenGL) return true;
+  // The player chose through SDL's own variable: let SDL do as it says.
+  const char* driver = std::getenv("SDL_RENDER_DRIVER");
+  if (driver != nullptr && driver[0] != '\0') return SDL_strcasecmp(driver, "software") != 0;
+  return HasGraphicsDevice();
+}
+
+// The GL renderer's name when it is a software rasteriser (llvmpipe, softpipe, swrast), else "".
+std::string SoftwareGLRasteriser() {
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr || SDL_GL_GetCurrentContext() == nullptr) return {};
+  constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+  const unsigned char* name = getString(GL_RENDERER_NAME);
+  if (name == nullptr) return {};
+  const std::string text(reinterpret_cast<const char*>(name));
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (text.find(software) != std::string::npos) return text;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -163,9 +202,24 @@ bool App::Impl::StartPlatform() {
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
     Screen::NotifyFullscreen(false);
-    sdl = SDL_CreateRenderer(window, -1,
-                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-    if (sdl == nullptr) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (UseOpenGL(config.renderer)) {
+      sdl = SDL_CreateRenderer(window, -1,
+                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+      if (sdl != nullptr && config.renderer == AppConfig::RendererChoice::Auto) {
+        std::string rasteriser = SoftwareGLRasteriser();
+        if (!rasteriser.empty()) {
+          Log::Info("OpenGL runs on a software rasteriser here ({0}): drawing in software instead.", rasteriser);
+          SDL_DestroyRenderer(sdl);
+          sdl = nullptr;
+        }
+      }
+    }
+    if (sdl == nullptr) {
+      // The window's own pixels, without an OpenGL context behind them (SDL would otherwise open
+      // one just to draw the software renderer's frames).
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (sdl == nullptr) {
       Log::Error("Could not create a renderer: {0}", SDL_GetError());
       return false;
@@ -420,6 +474,11 @@ int App::Run() {
         }
         if (screenshotDue) app.WriteScreenshots(frame);
         if (windowShotDue) app.WriteWindowScreenshots(frame);
+        if (Screen::pendingReport() != nullptr && (presented || app.window == nullptr)) {
+          Log::Info("{0} shown after {1} ms.", Screen::pendingReport(),
+                    static_cast<long long>(Screen::MillisecondsSinceLaunch()));
+          Screen::ClearPendingReport();
+        }
 
         if (config.frames > 0 && frame >= config.frames) {
           engine.Quit();
@@ -427,6 +486,9 @@ int App::Run() {
         }
         if (quitting) break;
 
+        // A load completing next frame (start-up, a scene switch) waits for nothing: the screen
+        // the player waits for comes that much sooner.
+        if (MainThreadQueue::HasPending()) continue;
         std::this_thread::sleep_until(frameStart + kFramePeriod -
                                       (presented && app.vsync ? kVsyncMargin : std::chrono::nanoseconds(0)));
       }

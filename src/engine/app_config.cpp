@@ -37,6 +37,8 @@ const char* CommandLineUsage() {
   return "usage: gridbound [options]\n"
          "  --fullscreen              start in fullscreen\n"
          "  --windowed                start in a window\n"
+         "  --renderer auto|software|gl\n"
+         "                            how the window is drawn (auto: OpenGL only with a graphics device)\n"
          "  --version                 print the version and exit\n"
          "  --assets DIR              the game's files (default: found beside the program; or set GRIDBOUND_ASSETS)\n"
          "  --help                    print this help and exit\n"
@@ -77,6 +79,17 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
       c.windowMode = AppConfig::WindowMode::Fullscreen;
     } else if (arg == "--windowed") {
       c.windowMode = AppConfig::WindowMode::Windowed;
+    } else if (arg == "--renderer") {
+      if (!value(v)) return fail("--renderer needs auto, software or gl");
+      if (v == "auto") {
+        c.renderer = AppConfig::RendererChoice::Auto;
+      } else if (v == "software") {
+        c.renderer = AppConfig::RendererChoice::Software;
+      } else if (v == "gl") {
+        c.renderer = AppConfig::RendererChoice::OpenGL;
+      } else {
+        return fail("--renderer needs auto, software or gl");
+      }
     } else if (arg == "--frames") {
       long long n = 0;
       if (!value(v) || !ParseInteger(v, n) || n < 0) return fail("--frames needs a whole number of frames (0 or more)");

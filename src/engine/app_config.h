@@ -14,6 +14,9 @@ struct ScreenshotRequest {
 
 struct AppConfig {
   enum class WindowMode { Default, Fullscreen, Windowed };
+  // How a window is drawn. Auto: OpenGL only where a graphics device can run it; a GL that
+  // only a software rasteriser would run costs memory and start-up time for nothing.
+  enum class RendererChoice { Auto, Software, OpenGL };
 
   bool headless = false;         // offscreen video, no audio device, no window
   long long frames = -1;         // quit after this many frames (-1: run until closed)
@@ -25,6 +28,7 @@ struct AppConfig {
   std::vector<ScreenshotRequest> screenshots;
   std::vector<ScreenshotRequest> windowScreenshots;  // the window as shown, bars included
   WindowMode windowMode = WindowMode::Default;
+  RendererChoice renderer = RendererChoice::Auto;
   bool showHelp = false;
   bool showVersion = false;
 
