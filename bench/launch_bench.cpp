@@ -78,6 +78,7 @@ Launch LaunchToTitle(const std::vector<std::string>& flags, const std::string& d
     close(out[1]);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     std::vector<char*> raw;
+    raw.reserve(args.size() + 1);
     for (auto& a : args) raw.push_back(a.data());
     raw.push_back(nullptr);
     execv(raw[0], raw.data());

@@ -97,7 +97,7 @@ std::string SoftwareGLRasteriser() {
   constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
   const unsigned char* name = getString(GL_RENDERER_NAME);
   if (name == nullptr) return {};
-  const std::string text(reinterpret_cast<const char*>(name));
+  std::string text(reinterpret_cast<const char*>(name));
   for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
     if (text.find(software) != std::string::npos) return text;
   }

@@ -70,9 +70,9 @@ std::vector<std::string> ResourcesFolder::Missing(const std::string& folder, con
   std::vector<std::string> missing;
   for (const std::string& record : required) {
     std::error_code ec;
-    const std::string base = folder + "/" + record;
-    if (!fs::is_regular_file(base + ".json", ec) && !fs::is_regular_file(base + ".txt", ec) &&
-        !fs::is_regular_file(base, ec)) {
+    const fs::path base = fs::path(folder) / record;
+    if (!fs::is_regular_file(fs::path(base).concat(".json"), ec) &&
+        !fs::is_regular_file(fs::path(base).concat(".txt"), ec) && !fs::is_regular_file(base, ec)) {
       missing.push_back(record);
     }
   }

@@ -284,6 +284,7 @@ void LevelChecker::CheckNames(const std::vector<std::string>& levels, std::ostre
   // What needs a name: the levels by their own name, the items by their text keys, the biomes by
   // their enumeration names.
   std::vector<std::pair<std::string, std::string>> needed;  // (what, key)
+  needed.reserve(levels.size() + BIOME_COUNT + 32);
   for (const std::string& level : levels) needed.emplace_back("level", level);
   if (engine::Resources::Resolve(ItemDB::RESOURCE_PATH, {".json"})) {
     engine::JsonResource record = engine::Resources::LoadJson(ItemDB::RESOURCE_PATH);
@@ -321,7 +322,7 @@ void LevelChecker::CheckNames(const std::vector<std::string>& levels, std::ostre
     for (const auto& [what, key] : needed) {
       auto text = table.value.find(key);
       if (text == table.value.end() || !text->is_string() || text->get<std::string>().empty())
-        Fail(out, "names", file, language + " has no text for " + what + " \"" + key + "\"");
+        Fail(out, "names", file, engine::Format("{0} has no text for {1} \"{2}\"", language, what, key));
     }
   }
   if (_failures == failuresBefore) {
