@@ -5,6 +5,7 @@
 #include "engine/time.h"
 #include "persistence/achievements.h"
 #include "persistence/player_prefs_save.h"
+#include "presentation/effects.h"
 #include "presentation/view.h"
 #include "toolkit/fade_view.h"
 
@@ -44,12 +45,19 @@ void Game::Run(StateID first, const std::any& arg) {
   }
 }
 
+void Game::RunWithoutState() {
+  _isRunning = true;
+  options.ApplyAll();
+}
+
 void Game::Update() {
   if (!_isRunning) return;
   float dt = GuardFrameTime(engine::Time::unscaledDeltaTime());
   if (vibrations) vibrations->Update(dt);
   states.Update(dt);
-  // TODO(motion): screen effects, tweens and tasks advance here, in that order.
+  Effects::Update(dt);
+  tweener.Update(dt);
+  taskRunner.Update(dt);
   Achievements::Update();
 }
 

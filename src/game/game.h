@@ -15,6 +15,8 @@
 #include "game/game_fsm.h"
 #include "persistence/options.h"
 #include "persistence/save.h"
+#include "presentation/task_runner.h"
+#include "presentation/tween_system.h"
 
 namespace Zarn {
 class FadeView;
@@ -37,8 +39,10 @@ class Game : public Zarn::SingletonBehaviour<Game> {
   // Injected from View::binder in Init; a handle, because the fade lives in the global scene.
   engine::Handle<Zarn::FadeView> fadeTransition;
   // TODO(items): the loot tables. TODO(music): the music catalogue.
-  // The tween system and the task runner come with their issue; Update advances them after the
-  // state machine.
+  // Sequential tasks (timelines); advanced after the tweens every frame.
+  TaskRunner taskRunner;
+  // Advanced after the state machine and the screen effects every frame.
+  SimpleTween::TweenSystem tweener;
   std::unique_ptr<LevelDescriptionRegistry> levelDescriptions;
   Options options;
   Property::PropertyBool isTouchControlFill{true};
@@ -55,6 +59,9 @@ class Game : public Zarn::SingletonBehaviour<Game> {
   // Applies the options and plays the first state; `arg`, when it holds a value, is handed to
   // the state's Setup.
   void Run(StateID first = StateID::TITLE, const std::any& arg = {});
+  // Runs the frame pass (effects, tweens, tasks) without playing a state: development scenes
+  // that stand on their own.
+  void RunWithoutState();
   bool isRunning() const { return _isRunning; }
 
   void DeclareInjections(Injector& in);

@@ -126,6 +126,17 @@ AnimationClip& AnimationClip::Alpha(std::string_view path, std::initializer_list
   return AddTrack(std::move(track));
 }
 
+AnimationClip& AnimationClip::Value(std::string_view path, std::string_view field,
+                                    std::initializer_list<Keyframe<float>> keys) {
+  AnimationTrack track;
+  track.path = std::string(path);
+  track.property = AnimatedProperty::Value;
+  track.field = std::string(field);
+  track.floats.assign(keys);
+  SortKeys(track.floats);
+  return AddTrack(std::move(track));
+}
+
 AnimationClip& AnimationClip::Active(std::string_view path, std::initializer_list<Keyframe<bool>> keys) {
   AnimationTrack track;
   track.path = std::string(path);

@@ -16,7 +16,9 @@
 
 namespace engine {
 
-enum class AnimatedProperty { Position = 0, Scale = 1, Color = 2, Alpha = 3, Active = 4, Sprite = 5 };
+// Value: a named float of a component on the object (IAnimatedValues), such as a camera
+// effect's ratio.
+enum class AnimatedProperty { Position = 0, Scale = 1, Color = 2, Alpha = 3, Active = 4, Sprite = 5, Value = 6 };
 
 template <class T>
 struct Keyframe {
@@ -38,9 +40,10 @@ struct AnimationEvent {
 struct AnimationTrack {
   std::string path;
   AnimatedProperty property = AnimatedProperty::Position;
+  std::string field;                         // Value: the name of the value
   std::vector<Keyframe<Vec3>> vectors;       // Position, Scale
   std::vector<Keyframe<Color>> colors;       // Color
-  std::vector<Keyframe<float>> floats;       // Alpha
+  std::vector<Keyframe<float>> floats;       // Alpha, Value
   std::vector<Keyframe<bool>> flags;         // Active
   std::vector<Keyframe<SpritePtr>> sprites;  // Sprite
 
@@ -75,6 +78,7 @@ class AnimationClip {
   AnimationClip& Tint(std::string_view path, std::initializer_list<Keyframe<Color>> keys);
   AnimationClip& Alpha(std::string_view path, std::initializer_list<Keyframe<float>> keys);
   AnimationClip& Active(std::string_view path, std::initializer_list<Keyframe<bool>> keys);
+  AnimationClip& Value(std::string_view path, std::string_view field, std::initializer_list<Keyframe<float>> keys);
   AnimationClip& Sprites(std::string_view path, std::initializer_list<Keyframe<SpritePtr>> keys);
   // One sprite per frame at `framesPerSecond`, the first at time 0; the clip lasts at least
   // until the last frame has been shown for a full frame.

@@ -227,6 +227,22 @@ void Animator::Write(const AnimationTrack& track, Binding& b, float time) {
       b.value = a;
       break;
     }
+    case AnimatedProperty::Value: {
+      const float v = track.EvaluateFloat(time);
+      if (b.written && v == b.value) return;
+      bool taken = false;
+      for (int i = 0; i < object->componentCount() && !taken; ++i) {
+        if (auto* values = dynamic_cast<IAnimatedValues*>(object->component(i))) {
+          taken = values->SetAnimatedValue(track.field, v);
+        }
+      }
+      if (!taken && !b.written) {
+        Log::Warning("Animator on \"{0}\": \"{1}\" has no value \"{2}\" to animate.", gameObject().name(),
+                     object->name(), track.field);
+      }
+      b.value = v;
+      break;
+    }
     case AnimatedProperty::Active: {
       const bool on = track.EvaluateFlag(time);
       if (b.written && on == b.flag) return;

@@ -36,6 +36,14 @@ class IAnimationEventReceiver {
   virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
 };
 
+// Components with named float values that "value" tracks drive.
+class IAnimatedValues {
+ public:
+  virtual ~IAnimatedValues() = default;
+  // False when the component has no value of that name.
+  virtual bool SetAnimatedValue(std::string_view field, float value) = 0;
+};
+
 class Animator : public Component {
  public:
   static int StringToHash(std::string_view name) { return AnimatorController::StringToHash(name); }

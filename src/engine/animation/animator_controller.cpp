@@ -43,7 +43,8 @@ AnimatedProperty ParseProperty(const std::string& name, const std::string& what)
   if (name == "alpha") return AnimatedProperty::Alpha;
   if (name == "active") return AnimatedProperty::Active;
   if (name == "sprite") return AnimatedProperty::Sprite;
-  Fail(what + ": unknown property \"" + name + "\" (position, scale, color, alpha, active or sprite)");
+  if (name == "value") return AnimatedProperty::Value;
+  Fail(what + ": unknown property \"" + name + "\" (position, scale, color, alpha, active, sprite or value)");
 }
 
 SpritePtr SpriteAt(const Json& value, const std::string& what) {
@@ -82,7 +83,8 @@ void ParseKey(const Json& key, AnimationTrack& track, const std::string& what) {
       break;
     }
     case AnimatedProperty::Alpha:
-      if (key.size() != 2) Fail(what + " must be [time, alpha]");
+    case AnimatedProperty::Value:
+      if (key.size() != 2) Fail(what + " must be [time, number]");
       track.floats.push_back({time, Number(key[1], what + " alpha")});
       break;
     case AnimatedProperty::Active:
@@ -103,6 +105,10 @@ AnimationTrack ParseTrack(const Json& record, const std::string& what) {
   const Json* property = Member(record, "property");
   if (property == nullptr || !property->is_string()) Fail(what + " needs a \"property\"");
   track.property = ParseProperty(property->get<std::string>(), what);
+  if (track.property == AnimatedProperty::Value) {
+    track.field = Text(record, "field", what);
+    if (track.field.empty()) Fail(what + " animates a value and needs its \"field\"");
+  }
   const Json* keys = Member(record, "keys");
   if (keys == nullptr || !keys->is_array() || keys->empty()) Fail(what + " needs a non-empty \"keys\" list");
   float previous = 0;
