@@ -74,6 +74,15 @@ void Boot::RunGame() {
   Config config;
   if (Constants::IsDevelopmentBuild()) config.Load();
   FirstState first = FirstState::Choose(Constants::IsDevelopmentBuild(), config);
+  if (!first.scene.empty()) {
+    if (SceneManager::HasBuilder(first.scene)) {
+      Log::Info("Development scene \"{0}\".", first.scene);
+      game->RunWithoutState();
+      SceneManager::LoadSceneAsync(first.scene);
+      return;
+    }
+    Log::Error("The config names the scene \"{0}\", which does not exist.", first.scene);
+  }
   if (first.level) {
     first.level->isAlreadyDone = game->save.IsLevelDone(first.level->levelName);
     game->Run(first.id, *first.level);

@@ -1,6 +1,7 @@
 #include "scenes/game_scenes.h"
 
 #include "engine/scene.h"
+#include "foundation/constants.h"
 
 void RegisterGameScenes() {
   engine::SceneManager::RegisterBuilder("Boot", BuildBootScene);
@@ -10,4 +11,5 @@ void RegisterGameScenes() {
   engine::SceneManager::RegisterBuilder("Map", BuildMapScene);
   engine::SceneManager::RegisterBuilder("Level", BuildLevelScene);
   engine::SceneManager::RegisterBuilder("Ending", BuildEndingScene);
+  if (Constants::IsDevelopmentBuild()) engine::SceneManager::RegisterBuilder("motion_test", BuildMotionTestScene);
 }
