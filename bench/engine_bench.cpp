@@ -81,7 +81,8 @@ void BuildLevelLikeScene() {
     auto& o = canvas.CreateChild("hud");
     o.AddComponent<engine::UIImage>().SetSprite(heart);
     o.transform().SetSizeDelta({48, 48});
-    o.transform().SetAnchoredPosition({700.0f + (i % 5) * 52, 400.0f - (i / 5) * 52});
+    const int row = i / 5, column = i % 5;
+    o.transform().SetAnchoredPosition({700.0f + column * 52, 400.0f - row * 52});
     auto& t = canvas.CreateChild("hudText").AddComponent<engine::UIText>();
     t.SetText("Or : 1234");
     t.SetOutline(engine::Color::Black());

@@ -82,6 +82,7 @@ class StepCounter : public engine::Component, public engine::IAnimationEventRece
 void BM_Animator30(benchmark::State& state) {
   engine::Engine engine;
   std::vector<engine::SpritePtr> frames;
+  frames.reserve(4);
   for (int i = 0; i < 4; ++i) frames.push_back(engine::Sprite::Create(engine::Image(16, 16)));
   auto idle = std::make_shared<engine::AnimationClip>("idle", true);
   idle->SpriteSequence("", frames, 8)
@@ -144,13 +145,18 @@ BENCHMARK(BM_BorderMeshRebuild);
 void BM_TimelineRun(benchmark::State& state) {
   Timeline timeline;
   int sink = 0;
-  timeline.Call(0, [&](bool on) { sink += on; }, true);
-  timeline.Call(0.5f, [&](float a, float b, float c) { sink += static_cast<int>(a + b + c); }, 0.49f, 0.f, 1.f);
+  timeline.Call(
+      0, [&](bool on) { sink += on; }, true);
+  timeline.Call(
+      0.5f, [&](float a, float b, float c) { sink += static_cast<int>(a + b + c); }, 0.49f, 0.f, 1.f);
   timeline.Call(0.5f, [&] { ++sink; });
-  timeline.Call(0.5f, [&](const std::string& id) { sink += static_cast<int>(id.size()); }, "TELEPORT");
-  timeline.Call(1, [&](bool on) { sink += on; }, false);
+  timeline.Call(
+      0.5f, [&](const std::string& id) { sink += static_cast<int>(id.size()); }, "TELEPORT");
+  timeline.Call(
+      1, [&](bool on) { sink += on; }, false);
   timeline.Call(1, [&] { ++sink; });
-  timeline.Call(1, [&](float a, float b, float c) { sink += static_cast<int>(a + b + c); }, 0.5f, 1.f, 0.f);
+  timeline.Call(
+      1, [&](float a, float b, float c) { sink += static_cast<int>(a + b + c); }, 0.5f, 1.f, 0.f);
   timeline.Call(1, [&] { ++sink; });
   timeline.Call(1.5f, [&] { ++sink; });
   uint64_t allocations = 0;

@@ -30,7 +30,7 @@ struct WorstLine {
   PlayerLineMask masks[2];  // same answer; alternating defeats the solver's reuse of the last line
 };
 
-WorstLine MakeWorstLine(int length, int groups, std::vector<int> sparseFilled) {
+WorstLine MakeWorstLine(int length, int groups, const std::vector<int>& sparseFilled) {
   WorstLine line{length, std::vector<int>(static_cast<size_t>(groups), 1), {}};
   for (PlayerLineMask& mask : line.masks) {
     mask.SetFilled(0);

@@ -20,10 +20,18 @@ long long Boot::StepMilliseconds() {
   return step;
 }
 
+void Boot::LoadNext(const char* sceneName, void (Boot::*loaded)(engine::Scene&)) {
+  // The boot scene may be gone when the load completes (a quit during start-up).
+  engine::Handle<Boot> self(this);
+  SceneManager::LoadSceneAsync(sceneName, [self, loaded](engine::Scene& s) {
+    if (Boot* boot = self.get()) (boot->*loaded)(s);
+  });
+}
+
 void Boot::Start() {
   engine::Screen::KeepAwake();
   _loadingWatch.Start();
-  SceneManager::LoadSceneAsync("GLOBAL", [this](engine::Scene& s) { OnGlobalLoaded(s); });
+  LoadNext("GLOBAL", &Boot::OnGlobalLoaded);
 }
 
 void Boot::OnGlobalLoaded(engine::Scene&) {
@@ -34,7 +42,7 @@ void Boot::OnGlobalLoaded(engine::Scene&) {
   } else {
     Log::Error("The global scene holds no game object.");
   }
-  SceneManager::LoadSceneAsync("Title", [this](engine::Scene& s) { OnTitleLoaded(s); });
+  LoadNext("Title", &Boot::OnTitleLoaded);
 }
 
 void Boot::OnTitleLoaded(engine::Scene&) {
@@ -42,12 +50,12 @@ void Boot::OnTitleLoaded(engine::Scene&) {
     if (GameState* title = game->states.GetState(Game::StateID::TITLE)) title->ShowRootGameObjects(false);
   }
   Log::Info("Loaded title scene ({0} ms).", StepMilliseconds());
-  SceneManager::LoadSceneAsync("Map", [this](engine::Scene& s) { OnMapLoaded(s); });
+  LoadNext("Map", &Boot::OnMapLoaded);
 }
 
 void Boot::OnMapLoaded(engine::Scene&) {
   Log::Info("Loaded map scene ({0} ms).", StepMilliseconds());
-  SceneManager::LoadSceneAsync("Level", [this](engine::Scene& s) { OnLevelLoaded(s); });
+  LoadNext("Level", &Boot::OnLevelLoaded);
 }
 
 void Boot::OnLevelLoaded(engine::Scene&) {
@@ -74,14 +82,16 @@ void Boot::RunGame() {
   Config config;
   if (Constants::IsDevelopmentBuild()) config.Load();
   FirstState first = FirstState::Choose(Constants::IsDevelopmentBuild(), config);
+  // A development build can open a test scene instead of the game ("scene:sound_test",
+  // "scene:motion_test"); the game's services run for it, no state is played.
   if (!first.scene.empty()) {
     if (SceneManager::HasBuilder(first.scene)) {
-      Log::Info("Development scene \"{0}\".", first.scene);
+      Log::Info("Development scene: {0}.", first.scene);
       game->RunWithoutState();
       SceneManager::LoadSceneAsync(first.scene);
       return;
     }
-    Log::Error("The config names the scene \"{0}\", which does not exist.", first.scene);
+    Log::Warning("No scene named \"{0}\" to open; the game starts as usual.", first.scene);
   }
   if (first.level) {
     first.level->isAlreadyDone = game->save.IsLevelDone(first.level->levelName);

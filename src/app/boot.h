@@ -20,6 +20,8 @@ class Boot : public engine::Component {
 
  private:
   long long StepMilliseconds();
+  // Loads a scene and calls `loaded` when it is there, unless this boot is gone by then.
+  void LoadNext(const char* sceneName, void (Boot::*loaded)(engine::Scene&));
   void OnGlobalLoaded(engine::Scene& scene);
   void OnTitleLoaded(engine::Scene& scene);
   void OnMapLoaded(engine::Scene& scene);

@@ -14,7 +14,7 @@ class GameStateIntro : public GameState {
   explicit GameStateIntro(Game* game) : GameState(game, "Intro") {}
 
   ViewIntro* view = nullptr;
-  void DeclareInjections(Injector& in) { in.Inject(view); }
+  void DeclareInjections(Injector& in) override { in.Inject(view); }
 
   using GameState::Load;
   void Load() override;

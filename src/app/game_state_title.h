@@ -13,9 +13,9 @@ class GameStateTitle : public GameState {
 
   explicit GameStateTitle(Game* game) : GameState(game, "Title") {}
 
-  // The options, tutorial and credits screens join with the menus issue.
+  // TODO(menus): the options, tutorial and credits screens.
   ViewTitle* titleView = nullptr;
-  void DeclareInjections(Injector& in) { in.Inject(titleView); }
+  void DeclareInjections(Injector& in) override { in.Inject(titleView); }
 
   bool CanContinue() const;
 

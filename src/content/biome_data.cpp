@@ -48,6 +48,7 @@ std::optional<BiomeData> BiomeData::Load(BiomeID biome) {
 
 void BiomeData::LoadAsync(BiomeID biome, std::function<void(std::optional<BiomeData>)> done) {
   std::string path = ResourcePath(biome);
-  engine::Resources::LoadJsonAsync(
-      path, [path, done = std::move(done)](engine::JsonResource resource) { done(FromResource(resource, path)); });
+  engine::Resources::LoadJsonAsync(path, [path, done = std::move(done)](const engine::JsonResource& resource) {
+    done(FromResource(resource, path));
+  });
 }

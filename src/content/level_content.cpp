@@ -87,5 +87,5 @@ std::optional<LevelContent> LevelContent::Load(std::string_view levelName) {
 void LevelContent::LoadAsync(std::string_view levelName, std::function<void(std::optional<LevelContent>)> done) {
   std::string path = ResourcePath(levelName);
   engine::Resources::LoadJsonAsync(
-      path, [path, done = std::move(done)](JsonResource resource) { done(FromResource(resource, path)); });
+      path, [path, done = std::move(done)](const JsonResource& resource) { done(FromResource(resource, path)); });
 }

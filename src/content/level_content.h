@@ -10,6 +10,8 @@
 
 #include "engine/resources.h"
 
+// Field names are the level records' own keys: "monsterLifeWeigth" is spelt as every
+// content.json spells it, so it stays.
 class LevelContent {
  public:
   std::string monsterName;    // designer's label, not read by the game

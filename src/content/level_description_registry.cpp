@@ -90,5 +90,5 @@ std::unique_ptr<LevelDescriptionRegistry> LevelDescriptionRegistry::Load() {
 
 void LevelDescriptionRegistry::LoadAsync(std::function<void(std::unique_ptr<LevelDescriptionRegistry>)> done) {
   engine::Resources::LoadJsonAsync(
-      RESOURCE_PATH, [done = std::move(done)](engine::JsonResource resource) { done(FromResource(resource)); });
+      RESOURCE_PATH, [done = std::move(done)](const engine::JsonResource& resource) { done(FromResource(resource)); });
 }

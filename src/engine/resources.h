@@ -11,6 +11,7 @@
 
 namespace engine {
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an empty JSON value and strings throw only when memory runs out.
 struct JsonResource {
   enum class Status { Ok, Missing, Invalid };
   Status status = Status::Missing;

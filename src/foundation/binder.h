@@ -5,9 +5,10 @@
 // a base class or an interface. The binder does not own what it holds; objects unregister
 // themselves before they go away (engine objects that are freed anyway read as absent).
 //
-// A class marks its injected fields by listing them in a public member
-//   void DeclareInjections(Injector& in) { in.Inject(fadeTransition); }
+// A class marks its injected fields by deriving from Injectable and listing them in
+//   void DeclareInjections(Injector& in) override { in.Inject(fadeTransition); }
 // (call the base class's version first when it has one). Fields not listed are never touched.
+// The list is virtual, so injecting through a base reference never skips a subclass's fields.
 // The field types may be forward declarations: lookups by type do not need the definition.
 #include <cxxabi.h>
 
@@ -36,6 +37,13 @@ class Injector {
 
  private:
   const Binder& _source;
+};
+
+// Base of every class with injected fields.
+class Injectable {
+ public:
+  virtual ~Injectable() = default;
+  virtual void DeclareInjections(Injector& in) = 0;
 };
 
 class Binder {
@@ -73,13 +81,18 @@ class Binder {
     return static_cast<T*>(entry.object);
   }
 
-  // Fills the fields `o` declares in DeclareInjections (virtual there, so the run-time type's
-  // list is used). A type that declares nothing is left alone.
+  // Fills the fields `o` declares in DeclareInjections (the run-time type's list). A type that
+  // declares nothing is left alone; one that declares fields without deriving from Injectable
+  // does not compile, since a subclass's list would be skipped silently.
   template <class T>
   void InjectAll(T& o) const {
-    if constexpr (requires(T & t, Injector & in) { t.DeclareInjections(in); }) {
+    if constexpr (std::is_base_of_v<Injectable, T>) {
       Injector injector(*this);
-      o.DeclareInjections(injector);
+      static_cast<Injectable&>(o).DeclareInjections(injector);
+    } else {
+      static_assert(
+          !requires(T & t, Injector & in) { t.DeclareInjections(in); },
+          "a class with injected fields derives from Injectable");
     }
   }
 

@@ -8,9 +8,16 @@
 
 namespace {
 
-std::unique_ptr<CVarList>& Loaded() {
-  static std::unique_ptr<CVarList> record;
-  return record;
+// The record and whether it was read: a missing or malformed record is read (and logged) once,
+// not again on every Get.
+struct TuningState {
+  std::unique_ptr<CVarList> record;
+  bool read = false;
+};
+
+TuningState& State() {
+  static TuningState state;
+  return state;
 }
 
 std::unique_ptr<CVarList> LoadRecord() {
@@ -54,13 +61,23 @@ std::unique_ptr<CVarList> LoadRecord() {
 }  // namespace
 
 const CVarList* CVarList::Get() {
-  if (!Loaded()) Loaded() = LoadRecord();
-  return Loaded().get();
+  TuningState& state = State();
+  if (!state.read) {
+    state.record = LoadRecord();
+    state.read = true;
+  }
+  return state.record.get();
 }
 
-void CVarList::Reload() { Loaded().reset(); }
+void CVarList::Reload() {
+  State().record.reset();
+  State().read = false;
+}
 
-void CVarList::Override(const CVarList& record) { Loaded() = std::make_unique<CVarList>(record); }
+void CVarList::Override(const CVarList& record) {
+  State().record = std::make_unique<CVarList>(record);
+  State().read = true;
+}
 
 int CVarList::IndexFromGridWidth(int width) {
   switch (width) {

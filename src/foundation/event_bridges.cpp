@@ -27,6 +27,7 @@ void EnableOnEvent::OnDisable() {
   Zarn::EventDispatcher::global.RemoveListener<Zarn::GameEvent>(this, &EnableOnEvent::OnGameEvent);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): listeners take their event by value.
 void EnableOnEvent::OnGameEvent(Zarn::GameEvent e) {
   if (e.id == eventID && objectToEnable) objectToEnable->SetActive(true);
 }

@@ -38,16 +38,28 @@ void GarbageFreeText::SetTime(int min, int sec) {
 
 void GarbageFreeText::Show() {
   _shown.clear();
-  for (char16_t c : _textBuffer) {
-    if (c == u'\0') break;
-    // The buffer holds 16-bit characters; encode each as UTF-8 (surrogates pass as they are).
+  const size_t size = _textBuffer.size();
+  for (size_t i = 0; i < size && _textBuffer[i] != u'\0'; ++i) {
+    char32_t c = _textBuffer[i];
+    // A surrogate pair is one character outside the basic plane; a lone half is not text.
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < size && _textBuffer[i + 1] >= 0xDC00 && _textBuffer[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (_textBuffer[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
     if (c < 0x80) {
       _shown.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
       _shown.push_back(static_cast<char>(0xC0 | (c >> 6)));
       _shown.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
+    } else if (c < 0x10000) {
       _shown.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      _shown.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      _shown.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      _shown.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      _shown.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
       _shown.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
       _shown.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }

@@ -15,6 +15,7 @@
 #include "game/game_fsm.h"
 #include "persistence/options.h"
 #include "persistence/save.h"
+#include "presentation/audio/musics.h"
 #include "presentation/task_runner.h"
 #include "presentation/tween_system.h"
 
@@ -22,7 +23,7 @@ namespace Zarn {
 class FadeView;
 }
 
-class Game : public Zarn::SingletonBehaviour<Game> {
+class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
  public:
   enum class StateID { TITLE = 0, INTRO = 1, MAP = 2, LEVEL = 3, ENDING = 4 };
 
@@ -34,11 +35,13 @@ class Game : public Zarn::SingletonBehaviour<Game> {
 
   Save save;
   GameFSM<StateID> states;
-  // The input manager and the record of the last inputs come with the input issue.
+  // TODO(input): the input manager and the record of the last inputs.
   std::unique_ptr<IVibrationManager> vibrations;
   // Injected from View::binder in Init; a handle, because the fade lives in the global scene.
   engine::Handle<Zarn::FadeView> fadeTransition;
-  // TODO(items): the loot tables. TODO(music): the music catalogue.
+  // TODO(items): the loot tables.
+  // The music tracks; filled when the global scene is built.
+  Musics musics;
   // Sequential tasks (timelines); advanced after the tweens every frame.
   TaskRunner taskRunner;
   // Advanced after the state machine and the screen effects every frame.
@@ -64,7 +67,7 @@ class Game : public Zarn::SingletonBehaviour<Game> {
   void RunWithoutState();
   bool isRunning() const { return _isRunning; }
 
-  void DeclareInjections(Injector& in);
+  void DeclareInjections(Injector& in) override;
 
  protected:
   // The game's update pass runs before every other component's.

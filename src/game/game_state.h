@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/binder.h"
+
 namespace engine {
 class GameObject;
 }
 class Game;
 
-class GameState {
+class GameState : public Injectable {
  public:
   enum class LoadState { NotLoaded = 0, Loading = 1, Loaded = 2, Unloading = 3 };
 
@@ -34,6 +36,9 @@ class GameState {
   // Parameters of the next Play, type-erased so each state can take its own record.
   virtual void Setup(const std::any& /*arg1*/) {}
   virtual void Setup(const std::any& /*arg1*/, const std::any& /*arg2*/) {}
+
+  // The scene objects this state finds in View::binder; subclasses list theirs.
+  void DeclareInjections(Injector& /*in*/) override {}
 
   // Remembers the scene this state shows (it does not load it).
   void Load(const std::string& sceneName);

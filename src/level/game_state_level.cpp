@@ -9,6 +9,8 @@
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
 #include "level/level_screen_view.h"
+#include "persistence/player_prefs_save.h"
+#include "presentation/audio/music_manager.h"
 #include "presentation/view.h"
 
 void GameStateLevel::Setup(const std::any& arg1) {
@@ -45,6 +47,17 @@ void GameStateLevel::Enter() {
   _entered = true;
   _isPaused = false;
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateLevel::OnMenuButton);
+  if (!s_musicPreferenceRead && PlayerPrefsSave::IsInitialized()) {
+    s_musicPreferenceRead = true;
+    s_isLevelMusicMuted.Set(PlayerPrefsSave::GetInt(PlayerPrefsSave::ENABLE_LEVEL_MUSIC_KEY, 1) == 0);
+  }
+  if (MusicManager* music = MusicManager::Get()) {
+    music->UseDefaultMusicMix(false);
+    const bool boss = _content && _content->IsBoss();
+    _currentMusic = boss ? _game->musics.boss : _game->musics.FindLevelMusic(_levelDescription.biome);
+    music->PlayMusic(_currentMusic);
+    music->MuteMusic(s_isLevelMusicMuted.Get());
+  }
   if (screen == nullptr) return;
   using engine::Localization;
   std::string details;
@@ -69,6 +82,10 @@ void GameStateLevel::Exit() {
   _entered = false;
   HidePauseMenu();
   Zarn::EventDispatcher::global.RemoveListener<Zarn::MenuButtonEvent>(this, &GameStateLevel::OnMenuButton);
+  if (MusicManager* music = MusicManager::Get()) {
+    music->StopMusic();
+    music->MuteMusic(false);
+  }
   _game->save.Write();
 }
 
@@ -79,6 +96,14 @@ void GameStateLevel::Update(float) {
       HidePauseMenu();
     } else {
       ShowPauseMenu();
+    }
+  }
+  // TODO(input): the NEXT_MUSIC and TOGGLE_MUSIC actions of the input manager replace the keys.
+  if (!_isPaused) {
+    if (engine::Input::GetKeyDown(engine::KeyCode::N)) {
+      PlayNextMusic();
+    } else if (engine::Input::GetKeyDown(engine::KeyCode::M)) {
+      ToggleMuteMusic();
     }
   }
 }
@@ -112,4 +137,15 @@ void GameStateLevel::OnMenuButton(Zarn::MenuButtonEvent e) {
     default:
       break;
   }
+}
+
+void GameStateLevel::PlayNextMusic() {
+  _currentMusic = _game->musics.GetNextMusic(_currentMusic);
+  if (MusicManager* music = MusicManager::Get()) music->PlayMusic(_currentMusic);
+}
+
+void GameStateLevel::ToggleMuteMusic() {
+  s_isLevelMusicMuted.Set(!s_isLevelMusicMuted.Get());
+  PlayerPrefsSave::SetInt(PlayerPrefsSave::ENABLE_LEVEL_MUSIC_KEY, s_isLevelMusicMuted.Get() ? 0 : 1);
+  if (MusicManager* music = MusicManager::Get()) music->MuteMusic(s_isLevelMusicMuted.Get());
 }

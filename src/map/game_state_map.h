@@ -1,6 +1,6 @@
 #pragma once
-// The map between levels. Until the world map arrives it lists the registered levels; picking
-// one plays it, cancel returns to the title. It hears of victories even while a level runs.
+// The map between levels. TODO(map): the world map; for now it lists the registered levels,
+// picking one plays it, cancel returns to the title. It hears of victories even while a level runs.
 #include "foundation/binder.h"
 #include "foundation/game_events.h"
 #include "game/game_state.h"
@@ -13,7 +13,7 @@ class GameStateMap : public GameState {
   ~GameStateMap() override;
 
   MapLevelListView* view = nullptr;
-  void DeclareInjections(Injector& in) { in.Inject(view); }
+  void DeclareInjections(Injector& in) override { in.Inject(view); }
 
   using GameState::Load;
   void Load() override;

@@ -19,6 +19,7 @@ struct AchievementIDs {
   static constexpr const char* ALL_QUESTS = "ALL_QUESTS";
   static constexpr const char* MISTAKES = "MISTAKES";
   static constexpr const char* BROKE = "BROKE";
+  // Spelt as the achievement services know it; the id is data, not prose.
   static constexpr const char* SAVY = "SAVY";
   static constexpr const char* FULL_INVENTORY = "FULL_INVENTORY";
   static constexpr const char* USE_POTION = "USE_POTION";

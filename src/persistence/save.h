@@ -76,6 +76,7 @@ class Save {
   class GoldChangedSignal : public engine::Signal<int> {
    public:
     GoldChangedSignal() = default;
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init): a copy deliberately starts without listeners.
     GoldChangedSignal(const GoldChangedSignal&) : engine::Signal<int>() {}
     GoldChangedSignal& operator=(const GoldChangedSignal&) { return *this; }
   };

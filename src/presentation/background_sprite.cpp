@@ -19,7 +19,7 @@ float BackgroundSprite::CoverScale(const engine::Sprite& sprite, float orthograp
   return std::max(byWidth, byHeight);
 }
 
-void BackgroundSprite::SetSprite(engine::SpritePtr sprite) {
+void BackgroundSprite::SetSprite(const engine::SpritePtr& sprite) {
   auto* renderer = GetComponent<engine::SpriteRenderer>();
   if (renderer == nullptr) {
     engine::Log::Error("The background \"{0}\" has no sprite renderer.", gameObject().name());

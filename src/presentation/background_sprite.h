@@ -11,7 +11,7 @@ class BackgroundSprite : public engine::Component {
   float safetyMargin = 2;
 
   // Without a main camera the sprite is set unscaled (with a warning).
-  void SetSprite(engine::SpritePtr sprite);
+  void SetSprite(const engine::SpritePtr& sprite);
   // The uniform scale that makes a sprite cover a view of half-height `orthographicSize`.
   static float CoverScale(const engine::Sprite& sprite, float orthographicSize, float aspect, float safetyMargin);
 };

@@ -8,7 +8,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 MeshBuilder::MeshBuilder(int triangleCount) {
-  const auto slots = static_cast<size_t>(std::max(0, triangleCount) * 3);
+  const size_t slots = static_cast<size_t>(std::max(0, triangleCount)) * 3;
   triangles.assign(slots, 0);
   uvs.assign(slots, Vec2());
   vertices.assign(slots, Vec3());
@@ -33,9 +33,10 @@ void MeshBuilder::Triangle(Vec3 p1, Vec3 p2, Vec3 p3) {
   if (!Reserve()) return;
   const Vec3 points[3] = {p1, p2, p3};
   for (int i = 0; i < 3; ++i) {
-    const auto slot = static_cast<size_t>(writeIndex + i);
+    const int index = writeIndex + i;
+    const auto slot = static_cast<size_t>(index);
     vertices[slot] = points[i];
-    triangles[slot] = writeIndex + i;
+    triangles[slot] = index;
     normals[slot] = {0, 0, -1};
     colors[slot] = color;
   }

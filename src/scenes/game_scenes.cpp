@@ -1,7 +1,6 @@
 #include "scenes/game_scenes.h"
 
 #include "engine/scene.h"
-#include "foundation/constants.h"
 
 void RegisterGameScenes() {
   engine::SceneManager::RegisterBuilder("Boot", BuildBootScene);
@@ -11,5 +10,6 @@ void RegisterGameScenes() {
   engine::SceneManager::RegisterBuilder("Map", BuildMapScene);
   engine::SceneManager::RegisterBuilder("Level", BuildLevelScene);
   engine::SceneManager::RegisterBuilder("Ending", BuildEndingScene);
-  if (Constants::IsDevelopmentBuild()) engine::SceneManager::RegisterBuilder("motion_test", BuildMotionTestScene);
+  engine::SceneManager::RegisterBuilder("sound_test", BuildSoundTestScene);
+  engine::SceneManager::RegisterBuilder("motion_test", BuildMotionTestScene);
 }

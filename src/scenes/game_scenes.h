@@ -1,7 +1,7 @@
 #pragma once
 // Registers the builders of every scene of the game: "Boot" (the start-up scene the engine
-// opens), "GLOBAL", "Title", "Intro", "Map", "Level" and "Ending"; a development build adds its
-// test scenes ("motion_test"), which the "config" resource can start with "scene:<name>".
+// opens), "GLOBAL", "Title", "Intro", "Map", "Level" and "Ending", and the development scenes
+// "sound_test" and "motion_test" (a development build's "config" opens one with "scene:<name>").
 namespace engine {
 class Scene;
 }
@@ -15,4 +15,7 @@ void BuildIntroScene(engine::Scene& scene);
 void BuildMapScene(engine::Scene& scene);
 void BuildLevelScene(engine::Scene& scene);
 void BuildEndingScene(engine::Scene& scene);
+// Development: every sound event and track on a button ("sound_test").
+void BuildSoundTestScene(engine::Scene& scene);
+// Development: tweens, a timeline, a screen fade, a frame mesh and animators ("motion_test").
 void BuildMotionTestScene(engine::Scene& scene);

@@ -41,8 +41,8 @@ void BuildEmblem(engine::GameObject& parent) {
     for (int column = 0; column < kEmblemSize; ++column) {
       bool filled = kEmblem[row][column] == '#';
       engine::Color color = filled ? ui::palette::Paper : engine::Color{0.30f, 0.34f, 0.49f, 1};
-      float x = column * (kCell + kGap) - gridSide / 2 + kCell / 2;
-      float y = gridSide / 2 - row * (kCell + kGap) - kCell / 2;
+      float x = static_cast<float>(column) * (kCell + kGap) - gridSide / 2 + kCell / 2;
+      float y = gridSide / 2 - static_cast<float>(row) * (kCell + kGap) - kCell / 2;
       ui::AddImage(emblem, "Cell", ui::RectSpec::At({0.5f, 0.5f}, {x, y}, {kCell, kCell}), color)
           .SetRaycastTarget(false);
     }
@@ -52,20 +52,22 @@ void BuildEmblem(engine::GameObject& parent) {
   clueStyle.color = ui::palette::Muted;
   for (int row = 0; row < kEmblemSize; ++row) {
     std::vector<bool> line;
+    line.reserve(kEmblemSize);
     for (int column = 0; column < kEmblemSize; ++column) line.push_back(kEmblem[row][column] == '#');
-    float y = gridSide / 2 - row * (kCell + kGap) - kCell / 2;
+    float y = gridSide / 2 - static_cast<float>(row) * (kCell + kGap) - kCell / 2;
     clueStyle.alignment = engine::TextAnchor::MiddleRight;
     ui::AddText(emblem, "Row Clue", ui::RectSpec::At({0, 0.5f}, {-kClueBand / 2 - 24, y}, {kClueBand, kCell}),
                 Clue(line), clueStyle);
   }
   for (int column = 0; column < kEmblemSize; ++column) {
     std::vector<bool> line;
+    line.reserve(kEmblemSize);
     for (int row = 0; row < kEmblemSize; ++row) line.push_back(kEmblem[row][column] == '#');
     std::string clue = Clue(line);
     for (char& c : clue) {
       if (c == ' ') c = '\n';
     }
-    float x = column * (kCell + kGap) - gridSide / 2 + kCell / 2;
+    float x = static_cast<float>(column) * (kCell + kGap) - gridSide / 2 + kCell / 2;
     clueStyle.alignment = engine::TextAnchor::LowerCenter;
     ui::AddText(emblem, "Column Clue", ui::RectSpec::At({0.5f, 1}, {x, 24 + 60}, {kCell + 10, 120}), clue, clueStyle);
   }

@@ -75,4 +75,19 @@ TEST(Boot, LoadsEachSceneAfterThePreviousAndRunsTheGameLast) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+// A quit during start-up destroys the boot scene while a scene load is still on its way.
+TEST(Boot, ALoadThatCompletesAfterTheBootIsGoneDoesNothing) {
+  TempDataFolder data;
+  engine::LogCapture log;
+  engine::Engine engine;
+  RegisterGameScenes();
+  engine::Scene* boot = engine::SceneManager::LoadScene("Boot");
+  ASSERT_NE(boot, nullptr);
+  engine.Tick(1.0f / 60);  // Start: the global scene is requested
+  for (int i = boot->rootCount() - 1; i >= 0; --i) engine::DestroyImmediate(boot->root(i));
+  for (int frame = 0; frame < 10; ++frame) engine.Tick(1.0f / 60);
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.rfind("Loaded ", 0), std::string::npos) << line.text;
+  EXPECT_EQ(engine::SceneManager::GetSceneByName("Title"), nullptr) << "the next step never started";
+}
+
 }  // namespace

@@ -3,9 +3,9 @@
 
 namespace binder_test {
 class Declared;
-struct Holder {
+struct Holder : Injectable {
   Declared* field = nullptr;
-  void DeclareInjections(Injector& in) { in.Inject(field); }
+  void DeclareInjections(Injector& in) override { in.Inject(field); }
 };
 
 Declared* FindDeclared(const Binder& binder) { return binder.Find<Declared>(); }

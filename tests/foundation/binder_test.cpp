@@ -96,13 +96,12 @@ TEST(BinderTest, TypeNamesHaveNoNamespacesOrTemplateArguments) {
 }
 
 // Injects three fields; `untouched` is of a registered type but not declared.
-struct Client {
+struct Client : Injectable {
   Speaker* speaker = nullptr;
   Screen* screen = nullptr;
   Panel* panel = nullptr;
   Speaker* untouched = nullptr;
-  virtual ~Client() = default;
-  virtual void DeclareInjections(Injector& in) {
+  void DeclareInjections(Injector& in) override {
     in.Inject(speaker);
     in.Inject(screen);
     in.Inject(panel);

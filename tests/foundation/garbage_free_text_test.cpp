@@ -29,6 +29,14 @@ TEST_F(GarbageFreeTextTest, ShowsNumbersTimesAndTextsThroughItsBuffer) {
   EXPECT_EQ(_text.text(), "beyond ") << "seven characters and the end mark";
 }
 
+TEST_F(GarbageFreeTextTest, CharactersOutsideTheBasicPlaneStayValidUtf8) {
+  auto& counter = _object.AddComponent<GarbageFreeText>();
+  counter.SetText("\U0001F5E1 ok");  // a dagger: one surrogate pair in the buffer
+  EXPECT_EQ(_text.text(), "\U0001F5E1 ok");
+  counter.SetText("1234567\U0001F5E1");  // the pair does not fit after seven characters: dropped whole
+  EXPECT_EQ(_text.text(), "1234567");
+}
+
 TEST_F(GarbageFreeTextTest, ClearsWhenEnabledOnlyIfAsked) {
   auto& counter = _object.AddComponent<GarbageFreeText>();
   counter.clearOnEnable = true;

@@ -36,8 +36,7 @@ class AchievementsTest : public ::testing::Test {
 
   static void DoneQuests(Save& save, int count) {
     for (int i = 1; i <= count; ++i) {
-      char name[16];
-      std::snprintf(name, sizeof name, "quest_%02d", i);
+      const std::string name = (i < 10 ? "quest_0" : "quest_") + std::to_string(i);
       save.GetLevel(name).done = true;
     }
   }

@@ -99,6 +99,23 @@ TEST(SaveFileTest, CorruptFileIsMovedAsideAndANewSaveStarts) {
   }
 }
 
+TEST(SaveFileTest, AMistypedVersionMakesTheFileUnreadableAndItIsKeptAside) {
+  const std::string v2 = TestData("save_v2.json");
+  const std::regex version(R"("version"\s*:\s*2)");
+  ASSERT_TRUE(std::regex_search(v2, version));
+  for (const char* mistyped : {"1.0", "\"1\"", "null", "2.5", "[2]"}) {
+    TempDataFolder folder;
+    const std::string text = std::regex_replace(v2, version, std::string("\"version\": ") + mistyped);
+    WriteRaw("save.json", text);
+    LogCapture capture;
+    EXPECT_TRUE(Save::Read() == Save()) << mistyped;
+    std::vector<std::string> aside = folder.FilesStartingWith("save.json.corrupt-");
+    ASSERT_EQ(aside.size(), 1u) << mistyped;
+    EXPECT_EQ(Storage::ReadText(aside[0]).value_or(""), text);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1) << mistyped;
+  }
+}
+
 TEST(SaveFileTest, FilesMovedAsideInTheSameSecondGetNumberedNames) {
   TempDataFolder folder;
   const std::time_t moment = 1700000000;  // 2023-11-14 22:13:20 UTC

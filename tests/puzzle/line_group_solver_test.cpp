@@ -76,6 +76,23 @@ TEST(LineGroupSolverTest, MaxIndicesLeaveRoomForLaterGroups) {
   EXPECT_EQ(result, (std::vector<int>{99, 2, 5, 7}));
 }
 
+TEST(LineGroupSolverTest, ThePublicSearchStepsAreSafeOnAFreshSolverAndAfterTheClueIsGone) {
+  LineGroupSolver fresh;
+  EXPECT_FALSE(fresh.CheckAllCombinaison());
+  EXPECT_FALSE(fresh.BuildCombinaisons(0, 0));
+
+  LineGroupSolver solver;
+  PlayerLineMask mask;
+  {
+    std::vector<int> sizes{2, 1};  // gone before the search is re-run
+    EXPECT_TRUE(solver.IsGroupFinishedByEnumeration(LineGroup(0, 2), 0, 4, sizes, mask));
+  }
+  std::vector<int> other(64, 9);  // reuses the freed memory with other numbers, if the allocator likes
+  EXPECT_TRUE(solver.CheckAllCombinaison()) << "the search re-runs on its own copy of the clue";
+  EXPECT_FALSE(solver.BuildCombinaisons(5, 0)) << "a group index outside the clue";
+  EXPECT_FALSE(solver.BuildCombinaisons(-1, 0));
+}
+
 TEST(LineGroupSolverTest, PrintCombinaisonDrawsTheCells) {
   EXPECT_EQ(LineGroupSolver::FormatCombinaison({LineGroup(1, 2)}, 5), "|_|X|X|_|_|");
   engine::LogCapture log;

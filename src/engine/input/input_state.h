@@ -35,6 +35,7 @@ struct AxisRuntime {
   bool pressedAtFrameStart = false;
 };
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the compiler's own array-copy loop.
 struct InputState {
   InputState();
 

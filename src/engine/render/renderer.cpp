@@ -36,7 +36,7 @@ LetterboxRect ComputeLetterbox(int windowWidth, int windowHeight, int pictureWid
 namespace {
 
 SDL_Color ToSdl(Color c) {
-  auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
@@ -329,7 +329,8 @@ struct Renderer::Impl {
     }
     if (x1 >= x0 && y1 >= y0) {
       const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-      const auto* first = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y0) * s->pitch + x0 * 4;
+      const auto* first =
+          static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y0) * s->pitch + static_cast<size_t>(x0) * 4;
       if (atlas.Add(first, s->pitch, w, h, entry.atlas, &FlushThunk, this)) {
         // The rendered surface puts the pen at x = -minx when the glyph reaches left of it,
         // and the baseline at the font's ascent.
