@@ -83,7 +83,7 @@ void Boot::RunGame() {
   if (Constants::IsDevelopmentBuild()) config.Load();
   FirstState first = FirstState::Choose(Constants::IsDevelopmentBuild(), config);
   // A development build can open a test scene instead of the game ("scene:sound_test",
-  // "scene:motion_test"); the game's services run for it, no state is played.
+  // "scene:input_test", "scene:motion_test"); the game's services run, no state is played.
   if (!first.scene.empty()) {
     if (SceneManager::HasBuilder(first.scene)) {
       Log::Info("Development scene: {0}.", first.scene);
@@ -91,7 +91,8 @@ void Boot::RunGame() {
       SceneManager::LoadSceneAsync(first.scene);
       return;
     }
-    Log::Warning("No scene named \"{0}\" to open; the game starts as usual.", first.scene);
+    Log::Warning("{0}:{1}: no scene named \"{2}\" to open; the game starts as usual.", config.source(),
+                 config.LineOf("scene"), first.scene);
   }
   if (first.level) {
     first.level->isAlreadyDone = game->save.IsLevelDone(first.level->levelName);

@@ -50,6 +50,11 @@ void GameStateTitle::OnMenuButton(Zarn::MenuButtonEvent e) {
       });
       break;
     }
+    case Zarn::ButtonID::OPTIONS:
+    case Zarn::ButtonID::TUTORIAL:
+    case Zarn::ButtonID::CREDITS:
+      if (titleView != nullptr) titleView->ShowComingSoon(e.id);
+      break;
     case Zarn::ButtonID::QUIT:
       // Silence at once: the quit takes effect only after the frame.
       if (MusicManager::Get() != nullptr) engine::Audio::SetListenerEnabled(false);

@@ -232,11 +232,9 @@ bool App::Impl::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
       }
       break;
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0) {
-        const SDL_Keycode key = event.key.keysym.sym;
-        const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
-        if (key == SDLK_F11 || altEnter) Screen::SetFullscreen(!Screen::fullscreen());
-      }
+      // The game's input skips these keys (platform::HandleInputEvent): Alt+Enter must not
+      // also confirm whatever menu is open.
+      if (event.key.repeat == 0 && platform::IsWindowShortcut(event)) Screen::SetFullscreen(!Screen::fullscreen());
       break;
     default:
       break;

@@ -2,7 +2,6 @@
 
 #include "content/level_display_name.h"
 #include "engine/format.h"
-#include "engine/input/input.h"
 #include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -91,18 +90,18 @@ void GameStateLevel::Exit() {
 
 void GameStateLevel::Update(float) {
   if (!_entered) return;
-  if (engine::Input::GetButtonDown("Cancel")) {
-    if (_isPaused) {
-      HidePauseMenu();
-    } else {
-      ShowPauseMenu();
-    }
+  Zarn::IInputManager<InputAction>* inputs = _game->inputs.get();
+  if (inputs == nullptr) return;
+  // Escape is both PAUSE and UI_CANCEL; pad Start pauses and resumes, B resumes.
+  if (_isPaused) {
+    if (inputs->GetActionStart(InputAction::PAUSE) || inputs->GetActionStart(InputAction::UI_CANCEL)) HidePauseMenu();
+  } else if (inputs->GetActionStart(InputAction::PAUSE)) {
+    ShowPauseMenu();
   }
-  // TODO(input): the NEXT_MUSIC and TOGGLE_MUSIC actions of the input manager replace the keys.
   if (!_isPaused) {
-    if (engine::Input::GetKeyDown(engine::KeyCode::N)) {
+    if (inputs->GetActionStart(InputAction::NEXT_MUSIC)) {
       PlayNextMusic();
-    } else if (engine::Input::GetKeyDown(engine::KeyCode::M)) {
+    } else if (inputs->GetActionStart(InputAction::TOGGLE_MUSIC)) {
       ToggleMuteMusic();
     }
   }

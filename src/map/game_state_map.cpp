@@ -1,6 +1,5 @@
 #include "map/game_state_map.h"
 
-#include "engine/input/input.h"
 #include "engine/random.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
@@ -58,7 +57,9 @@ void GameStateMap::Exit() {
 }
 
 void GameStateMap::Update(float) {
-  if (_entered && engine::Input::GetButtonDown("Cancel")) _game->states.Play(Game::StateID::TITLE);
+  if (_entered && _game->inputs && _game->inputs->GetActionStart(InputAction::UI_CANCEL)) {
+    _game->states.Play(Game::StateID::TITLE);
+  }
 }
 
 void GameStateMap::OnMenuButton(Zarn::MenuButtonEvent e) {

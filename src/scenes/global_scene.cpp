@@ -1,8 +1,8 @@
 #include "engine/audio/audio.h"
 #include "engine/camera.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/input_module.h"
 #include "game/game.h"
+#include "platform_input/desktop_input_module.h"
 #include "presentation/audio/audio_event_manager.h"
 #include "presentation/audio/audio_source_pool.h"
 #include "presentation/audio/game_audio_mixer.h"
@@ -30,7 +30,7 @@ void BuildGlobalScene(engine::Scene& scene) {
 
   engine::GameObject& events = scene.CreateGameObject("EventSystem");
   events.AddComponent<engine::EventSystem>();
-  events.AddComponent<engine::StandaloneInputModule>();
+  events.AddComponent<DesktopInputModule>();
 
   auto& camera = scene.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
   camera.SetBackgroundColor(ui::palette::Ink);
