@@ -16,11 +16,11 @@
 #include "persistence/options.h"
 #include "persistence/save.h"
 #include "presentation/audio/musics.h"
+#include "presentation/task_runner.h"
+#include "presentation/tween_system.h"
 #include "toolkit/input_action.h"
 #include "toolkit/input_history.h"
 #include "toolkit/input_manager.h"
-#include "presentation/task_runner.h"
-#include "presentation/tween_system.h"
 
 namespace Zarn {
 class FadeView;
