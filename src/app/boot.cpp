@@ -82,6 +82,18 @@ void Boot::RunGame() {
   Config config;
   if (Constants::IsDevelopmentBuild()) config.Load();
   FirstState first = FirstState::Choose(Constants::IsDevelopmentBuild(), config);
+  // A development build can open a test scene instead of the game ("scene:sound_test",
+  // "scene:input_test", "scene:motion_test"); the game's services run, no state is played.
+  if (!first.scene.empty()) {
+    if (SceneManager::HasBuilder(first.scene)) {
+      Log::Info("Development scene: {0}.", first.scene);
+      game->RunWithoutState();
+      SceneManager::LoadSceneAsync(first.scene);
+      return;
+    }
+    Log::Warning("{0}:{1}: no scene named \"{2}\" to open; the game starts as usual.", config.source(),
+                 config.LineOf("scene"), first.scene);
+  }
   if (first.level) {
     first.level->isAlreadyDone = game->save.IsLevelDone(first.level->levelName);
     game->Run(first.id, *first.level);
