@@ -22,7 +22,7 @@
 #include "level/grid_input_labels.h"
 #include "level/level_name_view.h"
 #include "level/monster_box_view.h"
-#include "level/monster_model.h"
+#include "level/monster_states.h"
 #include "level/player_life_view.h"
 #include "level/view_pause.h"
 #include "persistence/achievements.h"
@@ -52,7 +52,7 @@ constexpr const char* VICTORY_PICTURE = "20x20_victory";
 
 }  // namespace
 
-GameStateLevel::GameStateLevel(Game* game) : GameState(game, "Level") {}
+GameStateLevel::GameStateLevel(Game* game) : GameState(game, "Level"), _goldLossPause(std::make_shared<Timeline>()) {}
 
 GameStateLevel::~GameStateLevel() { StopListening(); }
 
@@ -188,8 +188,18 @@ MonsterBoxView* GameStateLevel::MonsterBox() const {
   return nullptr;
 }
 
-MonsterModel* GameStateLevel::ModelOf(int slot) const {
+engine::Animator* GameStateLevel::ModelOf(int slot) const {
   return slot >= 0 && slot < 3 ? _monsterModels[slot].get() : nullptr;
+}
+
+void GameStateLevel::PlayMonsterState(int slot, const char* state) {
+  if (engine::Animator* animator = ModelOf(slot)) animator->Play(state);
+}
+
+void GameStateLevel::EndMonsterState(int slot, const char* state) {
+  if (engine::Animator* animator = ModelOf(slot); animator != nullptr && animator->IsInState(state)) {
+    animator->Play(MonsterStates::IDLE);
+  }
 }
 
 void GameStateLevel::CreateMonsters() {
@@ -204,7 +214,10 @@ void GameStateLevel::CreateMonsters() {
     }
   }
   MonsterBoxView* box = MonsterBox();
-  if (box != nullptr) box->ResetSlots();
+  if (box != nullptr) {
+    box->tweens = _game != nullptr ? &_game->tweener : nullptr;
+    box->ResetSlots();
+  }
   const std::string* prefabs[3] = {&_content->monsterPrefab, &_content->monsterPrefab2, &_content->monsterPrefab3};
   LevelFight::Setup setup;
   setup.kind = _content->IsBoss()      ? LevelFight::Kind::Boss
@@ -254,11 +267,11 @@ engine::GameObject* GameStateLevel::CreateMonster(const std::string& prefab, eng
     monster.transform().SetIsRect(true);
     monster.transform().SetAnchors({0, 0}, {0, 0});
   }
-  MonsterModel* model = monster.GetComponentInChildren<MonsterModel>(true);
-  if (model == nullptr) {
+  engine::Animator* animator = monster.GetComponentInChildren<engine::Animator>(true);
+  if (animator == nullptr) {
     engine::Log::Error("Missing Animator in monster prefab.");
   } else {
-    _monsterModels[monsterIndex] = model;
+    _monsterModels[monsterIndex] = animator;
   }
   return &monster;
 }
@@ -319,8 +332,13 @@ void GameStateLevel::Enter() {
   _state = State::Play;
   _isPaused = false;
   _mustResume = false;
-  _goldLossPauseTime = -1;
   _userMadeFirstInput = false;
+  // The short freeze after a chest's penalty; it only runs when a penalty starts it.
+  _goldLossPause->Clear();
+  _goldLossPause->Call(0, [this] { FreezeAction(true, true); });
+  _goldLossPause->Call(GOLD_LOSS_PAUSE, [this] {
+    if (_state == State::Play) FreezeAction(false, true);
+  });
   if (_loadFailed || !_content) return;
 
   const int maxLife = _game != nullptr ? _game->save.MaxLife() : 6;
@@ -370,6 +388,7 @@ void GameStateLevel::Exit() {
   _entered = false;
   if (Game::models.Find<LevelStateModel>() == &_model) Game::models.UnregisterUnique(_model);
   StopListening();
+  if (_game != nullptr) _game->taskRunner.Kill(_goldLossPause.get());
   if (MusicManager* music = MusicManager::Get()) {
     music->StopMusic();
     music->MuteMusic(false);
@@ -399,13 +418,6 @@ void GameStateLevel::Update(float dt) {
   if (!_isPaused && _state == State::Play) {
     if (_userMadeFirstInput) _gameTimer += dt;
     // TODO(quests): the remaining time of a Timer quest, and its failure.
-    if (_goldLossPauseTime >= 0) {
-      _goldLossPauseTime += dt;
-      if (_goldLossPauseTime >= GOLD_LOSS_PAUSE) {
-        _goldLossPauseTime = -1;
-        if (_state == State::Play) FreezeAction(false, true);
-      }
-    }
     if (_fight.isAttackTimerActive()) {
       _fight.UpdateMonsterAttackTimers(dt);
       if (inputs != nullptr && _state == State::Play && !_isPaused) {
@@ -622,8 +634,10 @@ void GameStateLevel::SetGold(int gold) {
 void GameStateLevel::OnChestPenalty(int goldAfter, int penalty) {
   if (PlayerLifeView* player = playerLifeView.get()) player->SetGold(goldAfter);
   // The gold-loss pause: the actions freeze at once, the cursor stays in sight.
-  FreezeAction(true, true);
-  _goldLossPauseTime = 0;
+  if (_game != nullptr) {
+    _game->taskRunner.Kill(_goldLossPause.get());
+    _game->taskRunner.Run(_goldLossPause);
+  }
   if (FxManager* fx = FxManager::Get()) {
     DummyPos* spot = DummyPos::Find("CoinLoss");
     fx->Spawn(FxID::CoinLoss, spot != nullptr ? spot->transform().position() : engine::Vec3{},
@@ -652,11 +666,9 @@ void GameStateLevel::PlayMonsterAttack(int slot) {
     _fight.OnAttackAnimFinished();
     return;
   }
-  if (MonsterModel* model = ModelOf(slot)) model->Play(MonsterModel::State::Attack);
+  PlayMonsterState(slot, MonsterStates::ATTACK);
   attack->onFinished = [this, slot](MonsterAttack&) {
-    if (MonsterModel* model = ModelOf(slot); model != nullptr && model->state() == MonsterModel::State::Attack) {
-      model->Play(MonsterModel::State::Idle);
-    }
+    EndMonsterState(slot, MonsterStates::ATTACK);
     _fight.OnAttackAnimFinished();
   };
   attack->Play();
@@ -664,7 +676,7 @@ void GameStateLevel::PlayMonsterAttack(int slot) {
 
 void GameStateLevel::ShootProjectile() {
   if (MonsterBoxView* box = MonsterBox()) {
-    if (MonsterModel* model = ModelOf(0)) model->Play(MonsterModel::State::Attack);
+    PlayMonsterState(0, MonsterStates::ATTACK);
     box->ShootProjectile();
     AudioEventManager::PlayEvent("BOSS_SHOT");
   } else {
@@ -679,20 +691,20 @@ void GameStateLevel::ShootSpecialAttack(engine::Vec2Int targetCell) {
     _fight.OnBossSpecialAttackFinished();
     return;
   }
-  if (MonsterModel* model = ModelOf(0)) model->Play(MonsterModel::State::Attack);
+  PlayMonsterState(0, MonsterStates::ATTACK);
   box->specialProjectileDuration = Tuning().specialProjectileDuration;
   box->ShootSpecialAttack(view->CellWorldCenter(targetCell.x, targetCell.y));
   AudioEventManager::PlayEvent("BOSS_SHOT");
 }
 
 void GameStateLevel::OnMonsterHit(int slot) {
-  if (MonsterModel* model = ModelOf(slot)) model->Play(MonsterModel::State::Hit);
+  PlayMonsterState(slot, MonsterStates::HIT);
   AudioEventManager::PlayEvent("MONSTER_HIT");
 }
 
 void GameStateLevel::OnMonsterDied(int slot) {
   AudioEventManager::PlayEvent("MONSTER_DIE");
-  if (MonsterModel* model = ModelOf(slot)) model->Play(MonsterModel::State::Death);
+  PlayMonsterState(slot, MonsterStates::DEATH);
   if (MonsterBoxView* box = MonsterBox()) {
     box->FadeOutRoot(slot);
     if (FxManager* fx = FxManager::Get()) {
@@ -742,7 +754,7 @@ void GameStateLevel::FadeOutBars(int index) {
 
 void GameStateLevel::OnMonsterFrozen(bool frozen) {
   for (const auto& handle : _monsterModels) {
-    if (MonsterModel* model = handle.get()) model->SetSpeed(frozen ? 0 : 1);
+    if (engine::Animator* animator = handle.get()) animator->SetSpeed(frozen ? 0 : 1);
   }
   AudioEventManager::PlayEvent(frozen ? "FREEZE" : "UNFREEZE");
 }
@@ -825,16 +837,12 @@ void GameStateLevel::OnButtonEvent(ButtonEvent e) {
 }
 
 void GameStateLevel::OnBossAttackFinished(BossAttackFinishedEvent) {
-  if (MonsterModel* model = ModelOf(0); model != nullptr && model->state() == MonsterModel::State::Attack) {
-    model->Play(MonsterModel::State::Idle);
-  }
+  EndMonsterState(0, MonsterStates::ATTACK);
   _fight.OnBossAttackFinished();
 }
 
 void GameStateLevel::OnBossSpecialAttackFinished(BossSpecialAttackFinishedEvent) {
-  if (MonsterModel* model = ModelOf(0); model != nullptr && model->state() == MonsterModel::State::Attack) {
-    model->Play(MonsterModel::State::Idle);
-  }
+  EndMonsterState(0, MonsterStates::ATTACK);
   _fight.OnBossSpecialAttackFinished();
 }
 

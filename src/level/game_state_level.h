@@ -17,6 +17,7 @@
 
 #include "content/biome_data.h"
 #include "content/level_content.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
@@ -32,6 +33,7 @@
 #include "level/level_grid_input.h"
 #include "level/level_grid_rules.h"
 #include "level/level_state_model.h"
+#include "presentation/timeline.h"
 #include "puzzle/grid_selector_pc.h"
 #include "puzzle/i_grid_selector_handler.h"
 
@@ -41,7 +43,6 @@ class EnemyBoxes;
 class GridInputLabels;
 class LevelNameView;
 class MonsterBoxView;
-class MonsterModel;
 class PlayerLifeView;
 class SpriteGridView;
 class ViewPause;
@@ -165,7 +166,10 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
   void CreateMonsters();
   engine::GameObject* CreateMonster(const std::string& prefab, engine::GameObject* parent, int monsterIndex);
   MonsterBoxView* MonsterBox() const;
-  MonsterModel* ModelOf(int slot) const;
+  engine::Animator* ModelOf(int slot) const;
+  void PlayMonsterState(int slot, const char* state);
+  // Back to idle from `state`, if the monster still plays it.
+  void EndMonsterState(int slot, const char* state);
   void StartListening();
   void StopListening();
   // Leaves a level that could not be loaded, once it is current.
@@ -190,7 +194,6 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
   bool _userMadeFirstInput = false;
   bool _questFailed = false;  // TODO(quests): the quest model's hasFailed
   LevelStateModel _model;
-  float _goldLossPauseTime = -1;  // TODO(motion): a Timeline on the game's task runner
   engine::AudioClipRef _currentMusic;
   static inline bool s_musicPreferenceRead = false;
 
@@ -202,6 +205,7 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
   int _monsterCountAtStart = 0;
   // Where monsters stand, by place (monster levels only).
   std::vector<engine::Vec3> _monsterPlacement;
-  // The models of this level's monsters, by slot.
-  engine::Handle<MonsterModel> _monsterModels[3];
+  // The animators of this level's monsters, by slot.
+  engine::Handle<engine::Animator> _monsterModels[3];
+  std::shared_ptr<Timeline> _goldLossPause;
 };

@@ -48,32 +48,27 @@ void MonsterBoxView::MoveRootTo(int slot, engine::Vec3 position, bool immediate)
   if (!InRange(slot)) return;
   engine::GameObject* root = slots[static_cast<size_t>(slot)].root.get();
   if (root == nullptr) return;
-  Motion& m = _moves[static_cast<size_t>(slot)];
-  if (immediate) {
-    m.active = false;
+  if (tweens != nullptr) tweens->Kill(root, SimpleTween::Tween::TypeID::Position);
+  if (immediate || tweens == nullptr) {
     root->transform().SetPosition(position);
     return;
   }
-  m = {true, 0, MONSTER_SWITCH_DURATION, root->transform().position(), position};
+  tweens->Position(root, position, MONSTER_SWITCH_DURATION, MONSTER_SWITCH_TWEEN_TAG);
 }
 
 void MonsterBoxView::ScalePivotTo(int slot, float scale, bool immediate) {
   if (!InRange(slot)) return;
   engine::GameObject* pivot = slots[static_cast<size_t>(slot)].pivot.get();
   if (pivot == nullptr) return;
-  Motion& m = _scales[static_cast<size_t>(slot)];
-  if (immediate) {
-    m.active = false;
+  if (tweens != nullptr) tweens->Kill(pivot, SimpleTween::Tween::TypeID::Scale);
+  if (immediate || tweens == nullptr) {
     pivot->transform().SetLocalScale({scale, scale, 1});
     return;
   }
-  m = {true, 0, MONSTER_SWITCH_DURATION, {pivot->transform().localScale().x, 0, 0}, {scale, 0, 0}};
+  tweens->Scale(pivot, engine::Vec3{scale, scale, 1}, MONSTER_SWITCH_DURATION, MONSTER_SWITCH_TWEEN_TAG);
 }
 
-bool MonsterBoxView::IsMoving() const {
-  return std::any_of(_moves.begin(), _moves.end(), [](const Motion& m) { return m.active; }) ||
-         std::any_of(_scales.begin(), _scales.end(), [](const Motion& m) { return m.active; });
-}
+bool MonsterBoxView::IsMoving() const { return tweens != nullptr && tweens->IsTagActive(MONSTER_SWITCH_TWEEN_TAG); }
 
 void MonsterBoxView::TintPivot(int slot, engine::Color color) {
   if (!InRange(slot)) return;
@@ -106,7 +101,6 @@ void MonsterBoxView::PlaceBars(int index, engine::Vec3 position) {
 void MonsterBoxView::ResetSlots() {
   for (int i = 0; i < SLOTS; ++i) {
     const size_t k = static_cast<size_t>(i);
-    _moves[k].active = _scales[k].active = false;
     _rootFades[k].active = _barFades[k].active = false;
     if (engine::CanvasGroup* g = slots[k].fade.get()) g->SetAlpha(1);
     if (engine::CanvasGroup* g = bars[k].fade.get()) g->SetAlpha(1);
@@ -150,20 +144,6 @@ void MonsterBoxView::Update() {
   const float dt = engine::Time::deltaTime();
   for (int i = 0; i < SLOTS; ++i) {
     const size_t k = static_cast<size_t>(i);
-    if (Motion& m = _moves[k]; m.active) {
-      m.time += dt;
-      const float t = engine::Clamp01(m.time / m.duration);
-      if (engine::GameObject* root = slots[k].root.get())
-        root->transform().SetPosition(engine::Vec3::Lerp(m.from, m.to, t));
-      if (t >= 1) m.active = false;
-    }
-    if (Motion& m = _scales[k]; m.active) {
-      m.time += dt;
-      const float t = engine::Clamp01(m.time / m.duration);
-      const float s = engine::Lerp(m.from.x, m.to.x, t);
-      if (engine::GameObject* pivot = slots[k].pivot.get()) pivot->transform().SetLocalScale({s, s, 1});
-      if (t >= 1) m.active = false;
-    }
     if (Fade& f = _rootFades[k]; f.active) {
       f.time += dt;
       if (engine::CanvasGroup* g = slots[k].fade.get()) g->SetAlpha(1 - engine::Clamp01(f.time / FADE_DURATION));

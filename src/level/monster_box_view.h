@@ -3,7 +3,8 @@
 // each with the pivot its model is created under, the root that moves when monsters change
 // places, its attack lunge and its coin spot; bar groups bound to the places (front, second,
 // third) with a life fill and an attack fill; the two rotate buttons; and, for the boss, the
-// projectile of its attacks. Short moves, scales and fades run here, on scaled time.
+// projectile of its attacks. Moves and scales are the game's tweens; fades and shots run here,
+// on scaled time.
 #include <array>
 
 #include "engine/game_object.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "level/monster_attack.h"
+#include "presentation/tween_system.h"
 #include "presentation/view.h"
 
 class MonsterBoxView : public View {
@@ -51,10 +53,14 @@ class MonsterBoxView : public View {
   MonsterAttack* GetMonsterAttackAnim(int index) const;
   engine::GameObject* GetMonsterLootDummy(int index, int monsterCountAtStart) const;
 
+  static constexpr int MONSTER_SWITCH_TWEEN_TAG = 777;
+  // The game's tweens (set by the level); without them moves and scales land at once.
+  SimpleTween::TweenSystem* tweens = nullptr;
+
   // Moves the slot's root to a position (picture pixels) over MONSTER_SWITCH_DURATION, or at once.
   void MoveRootTo(int slot, engine::Vec3 position, bool immediate);
   void ScalePivotTo(int slot, float scale, bool immediate);
-  // Some root is still moving: the fight refuses rotations meanwhile.
+  // A root is still moving (or a front monster still growing): rotations wait for it.
   bool IsMoving() const;
   void TintPivot(int slot, engine::Color color);
   void FadeOutRoot(int slot);
@@ -74,11 +80,6 @@ class MonsterBoxView : public View {
   void Update() override;
 
  private:
-  struct Motion {
-    bool active = false;
-    float time = 0, duration = 0;
-    engine::Vec3 from, to;
-  };
   struct Fade {
     bool active = false;
     float time = 0;
@@ -91,8 +92,6 @@ class MonsterBoxView : public View {
   };
   engine::Vec3 SpawnPoint() const;
 
-  std::array<Motion, SLOTS> _moves;
-  std::array<Motion, SLOTS> _scales;  // x of from/to holds the scale
   std::array<Fade, SLOTS> _rootFades;
   std::array<Fade, SLOTS> _barFades;
   Shot _shot;

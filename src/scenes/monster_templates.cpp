@@ -1,14 +1,19 @@
 #include <cmath>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/render/sprite_library.h"
 #include "engine/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "level/monster_model.h"
+#include "level/monster_states.h"
 #include "scenes/level_templates.h"
 
 namespace {
@@ -24,6 +29,34 @@ engine::SpritePtr Frame(const std::string& id, const char* frame) {
   const std::string path = "Sprites/Monsters/" + id + "/" + frame;
   if (!engine::Resources::Resolve(path, {".json", ".png"})) return nullptr;
   return engine::SpriteLibrary::Get(path);
+}
+
+// The five states the fight plays: a breathing idle, the lunge's frame, a short recoil and the
+// held death. One controller per monster id, shared by every monster of that id.
+std::shared_ptr<const engine::AnimatorController> Controller(const std::string& id, bool hasArt) {
+  static std::map<std::string, std::shared_ptr<const engine::AnimatorController>> cache;
+  if (auto it = cache.find(id); it != cache.end()) return it->second;
+  auto controller = std::make_shared<engine::AnimatorController>();
+  if (!hasArt) {
+    // A placeholder has nothing to animate, but answers the same states.
+    for (const char* state : {MonsterStates::IDLE, MonsterStates::ATTACK, MonsterStates::HIT, MonsterStates::DEATH}) {
+      controller->AddState(state, nullptr);
+    }
+    return cache[id] = controller;
+  }
+  auto idle = std::make_shared<engine::AnimationClip>(MonsterStates::IDLE, true);
+  idle->SpriteSequence("", {Frame(id, "idle_0"), Frame(id, "idle_1")}, 2);
+  auto attack = std::make_shared<engine::AnimationClip>(MonsterStates::ATTACK, false);
+  attack->Sprites("", {{0, Frame(id, "attack")}}).SetLength(1.0f);
+  auto hit = std::make_shared<engine::AnimationClip>(MonsterStates::HIT, false);
+  hit->Sprites("", {{0, Frame(id, "hit")}}).Scale("", {{0, {1, 1, 1}}, {0.08f, {0.9f, 0.94f, 1}}, {0.35f, {1, 1, 1}}});
+  auto death = std::make_shared<engine::AnimationClip>(MonsterStates::DEATH, false);
+  death->Sprites("", {{0, Frame(id, "death")}});
+  controller->AddState(MonsterStates::IDLE, idle);
+  controller->AddState(MonsterStates::ATTACK, attack, 1, MonsterStates::IDLE);
+  controller->AddState(MonsterStates::HIT, hit, 1, MonsterStates::IDLE);
+  controller->AddState(MonsterStates::DEATH, death);
+  return cache[id] = controller;
 }
 
 void BuildPlaceholder(engine::GameObject& root, const std::string& id) {
@@ -50,8 +83,7 @@ void BuildPlaceholder(engine::GameObject& root, const std::string& id) {
   text.SetAlignment(engine::TextAnchor::MiddleCenter);
   text.SetColor({0.96f, 0.93f, 0.85f, 1});
   text.SetRaycastTarget(false);
-  auto& model = root.AddComponent<MonsterModel>();
-  model.id = id;
+  root.AddComponent<engine::Animator>().SetController(Controller(id, false));
 }
 
 void BuildMonster(engine::GameObject& root, const std::string& id) {
@@ -64,24 +96,21 @@ void BuildMonster(engine::GameObject& root, const std::string& id) {
     BuildPlaceholder(root, id);
     return;
   }
-  auto& model = root.AddComponent<MonsterModel>();
-  model.id = id;
-  model.idle0 = Frame(id, "idle_0");
-  model.idle1 = Frame(id, "idle_1");
-  model.attack = Frame(id, "attack");
-  model.hit = Frame(id, "hit");
-  model.death = Frame(id, "death");
   auto& image = root.AddComponent<engine::UIImage>();
-  image.SetSprite(model.idle0);
+  const engine::SpritePtr first = Frame(id, "idle_0");
+  image.SetSprite(first);
   image.SetRaycastTarget(false);
-  model.image = &image;
   float w = 32, h = 32;
-  if (model.idle0) {
-    w = model.idle0->rect().width;
-    h = model.idle0->rect().height;
+  if (first) {
+    w = first->rect().width;
+    h = first->rect().height;
   }
   const float scale = std::max(1.0f, std::round(DISPLAY_HEIGHT / std::max(w, h)));
   t.SetSizeDelta({w * scale, h * scale});
+  auto& animator = root.AddComponent<engine::Animator>();
+  animator.SetController(Controller(id, true));
+  // Monsters of one level do not breathe in step.
+  animator.RestartCurrentAt(engine::Random::Range(0.0f, 1.0f));
   // Where a boss's shots leave from: its mouth, on the side facing the player.
   engine::GameObject& spawn = root.CreateChild("Spawn");
   spawn.transform().SetIsRect(true);

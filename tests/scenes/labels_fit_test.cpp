@@ -5,6 +5,7 @@
 
 #include "app/save_warning_view.h"
 #include "content/level_display_name.h"
+#include "content/level_prefabs.h"
 #include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
@@ -13,7 +14,6 @@
 #include "engine/scene.h"
 #include "engine/ui/text.h"
 #include "game/game.h"
-#include "content/level_prefabs.h"
 #include "level/anim_win_events.h"
 #include "level/grid_input_labels.h"
 #include "level/level_name_view.h"
