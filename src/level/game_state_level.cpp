@@ -381,6 +381,7 @@ void GameStateLevel::Enter() {
     labels->Refresh();
   }
   AudioEventManager::PlayEvent("START_LEVEL");
+  engine::Log::Info("Level \"{0}\" started.", _levelDescription.levelName);
 }
 
 void GameStateLevel::Exit() {
@@ -514,6 +515,7 @@ void GameStateLevel::Win() {
   if (counts) save.GetLevel(_levelDescription.levelName).done = true;
   save.Write();
   _state = State::Won;
+  engine::Log::Info("Level \"{0}\" won.", _levelDescription.levelName);
   FreezeAction(true, false);
   if (GridInputLabels* labels = gridInputLabels.get()) labels->SetVisible(false);
   if (AnimWinEvents* win = winAnimView.get()) win->Play("Win", _model.rewardGold);
@@ -531,6 +533,7 @@ void GameStateLevel::Win() {
 void GameStateLevel::Loose() {
   if (_state != State::Play || _game == nullptr) return;
   _state = State::Lost;
+  engine::Log::Info("Level \"{0}\" lost.", _levelDescription.levelName);
   FreezeAction(true, false);
   if (GridInputLabels* labels = gridInputLabels.get()) labels->SetVisible(false);
   if (AnimWinEvents* win = winAnimView.get()) win->Play("Loose");

@@ -96,12 +96,6 @@ void SpriteGridView::Generate(const LevelStyle& style, const GridData& dataSourc
   }
 
   // Everything below is whole picture pixels.
-  const float cellPx =
-      std::max(std::floor(_sizeInfo.gridHeight / static_cast<float>(_nVerticalCell) * pxPerRef * compact), 4.0f);
-  const float offsetPx = std::floor(_sizeInfo.numberTextOffset * compact * pxPerRef);
-  const float separatorPx = std::max(std::floor(_sizeInfo.separatorSize * pxPerRef), 2.0f);
-  const float glyph = std::floor(cellPx * 0.8f);
-  const float spacing = std::max(std::floor(glyph * 0.1f), 1.0f);
   // The bands hold the longest clue of this grid, whatever the table says.
   int longest = 1;
   {
@@ -115,23 +109,43 @@ void SpriteGridView::Generate(const LevelStyle& style, const GridData& dataSourc
       longest = std::max(longest, static_cast<int>(groups->size()));
     }
   }
-  const float needed = offsetPx + spacing + static_cast<float>(longest) * (glyph + spacing) + spacing;
-  const float leftPx = std::max(std::floor(_sizeInfo.leftSideSize * compact * pxPerRef), needed);
-  const float topPx = std::max(std::floor(_sizeInfo.topSideSize * compact * pxPerRef), needed);
+  // The board stays between the player's box and the opponents' (x 370 … 1450 of the
+  // reference) and above the controls line (y 64): a grid whose clues would not fit gets
+  // smaller cells.
+  const float areaLeft = std::floor(370 * pxPerRef), areaRight = std::floor(1450 * pxPerRef);
+  const float areaBottom = std::floor(64 * pxPerRef), areaTop = pictureHeight - std::floor(8 * pxPerRef);
+  const float offsetPx = std::floor(_sizeInfo.numberTextOffset * compact * pxPerRef);
+  const float separatorPx = std::max(std::floor(_sizeInfo.separatorSize * pxPerRef), 2.0f);
   const float framePx = std::max(std::floor(6 * pxPerRef), 3.0f);
+  float cellPx =
+      std::max(std::floor(_sizeInfo.gridHeight / static_cast<float>(_nVerticalCell) * pxPerRef * compact), 4.0f);
+  float glyph = 0, spacing = 0, leftPx = 0, topPx = 0;
+  for (;;) {
+    glyph = std::floor(cellPx * 0.8f);
+    spacing = std::max(std::floor(glyph * 0.1f), 1.0f);
+    const float needed = offsetPx + spacing + static_cast<float>(longest) * (glyph + spacing) + spacing;
+    leftPx = std::max(std::floor(_sizeInfo.leftSideSize * compact * pxPerRef), needed);
+    topPx = std::max(std::floor(_sizeInfo.topSideSize * compact * pxPerRef), needed);
+    const float blockWidth = leftPx + cellPx * static_cast<float>(_nHorizontalCell) + 2 * framePx;
+    const float blockHeight = topPx + cellPx * static_cast<float>(_nVerticalCell) + 2 * framePx;
+    if ((blockWidth <= areaRight - areaLeft && blockHeight <= areaTop - areaBottom) || cellPx <= 8) break;
+    cellPx -= 1;
+  }
   const float widthPx = cellPx * static_cast<float>(_nHorizontalCell);
   const float heightPx = cellPx * static_cast<float>(_nVerticalCell);
 
-  // The grid's bottom-left corner, on a pixel, with the whole block kept inside the picture.
+  // The grid's bottom-left corner, on a pixel, with the whole block kept inside its area.
   float cornerX = std::round(pictureWidth / 2 + _sizeInfo.xOffsetFromCenter * pxPerRef) - std::floor(widthPx / 2);
   float cornerY = std::round(pictureHeight / 2 + _sizeInfo.yOffsetFromCenter * pxPerRef) - std::floor(heightPx / 2);
-  const float margin = std::floor(8 * pxPerRef);
   const float blockTop = cornerY + heightPx + topPx + framePx;
-  if (blockTop > pictureHeight - margin) cornerY -= blockTop - (pictureHeight - margin);
-  if (cornerY - framePx < margin) cornerY = margin + framePx;
-  if (cornerX - leftPx - framePx < margin) cornerX = margin + leftPx + framePx;
-  if (cornerX + widthPx + framePx > pictureWidth - margin) cornerX = pictureWidth - margin - widthPx - framePx;
+  if (blockTop > areaTop) cornerY -= blockTop - areaTop;
+  if (cornerY - framePx < areaBottom) cornerY = areaBottom + framePx;
+  if (cornerX + widthPx + framePx > areaRight) cornerX = areaRight - widthPx - framePx;
+  if (cornerX - leftPx - framePx < areaLeft) cornerX = areaLeft + leftPx + framePx;
 
+  // Scripts and bug reports need to know where the cells are.
+  engine::Log::Info("Grid {0}×{1}: cells of {2} px, bottom-left corner at ({3}, {4}) from the picture's top-left.",
+                    _nHorizontalCell, _nVerticalCell, cellPx, cornerX, pictureHeight - cornerY);
   _cellSize = cellPx * _unit;
   _gridWidth = widthPx * _unit;
   _gridHeight = heightPx * _unit;
@@ -302,8 +316,10 @@ void SpriteGridView::BuildBands(const GridViewStyle& style, const GridData& data
       const std::string digits = std::to_string(length);
       text.SetText(digits);
       text.SetFontFace(engine::FontFace::Bold);
-      // Two digits share the box of one.
-      text.SetFontSize(std::floor(glyph * (digits.size() > 1 ? 0.7f : 0.95f) / _unit) * _unit);
+      // Two digits share the box of one: narrower in a row, where numbers stand side by side,
+      // than in a column, where the cell's width is theirs.
+      const float twoDigits = isRow ? 0.7f : 0.82f;
+      text.SetFontSize(std::floor(glyph * (digits.size() > 1 ? twoDigits : 0.95f) / _unit) * _unit);
       text.SetAlignment(engine::TextAnchor::MiddleCenter);
       text.SetWordWrap(false);
       text.SetRaycastTarget(false);
