@@ -20,7 +20,10 @@ void AddOnce(std::vector<int>& list, int value) {
 }  // namespace
 
 void LevelGridRules::Setup(GridData gridData, ILevelGridEvents* events) {
-  _gridData = std::move(gridData);
+  // A fresh allocation keeps the room the finished-group lists reserve (a copy of a grid would
+  // not), so recording groups during play never allocates.
+  _gridData.Alloc(gridData.width, gridData.height);
+  _gridData.cells = std::move(gridData.cells);
   _events = events;
   _cellsStatus.Resize(_gridData.width, _gridData.height);
   _knownCells.Resize(_gridData.width, _gridData.height);

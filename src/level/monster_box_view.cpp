@@ -1,6 +1,7 @@
 #include "level/monster_box_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.h"
 #include "engine/time.h"
@@ -20,8 +21,17 @@ void MonsterBoxView::SetMonsterCount(int count) {
 
 void MonsterBoxView::RefreshMonsterBar(int index, float lifeRatio, float attackRatio) {
   const size_t i = index == 1 || index == 2 ? static_cast<size_t>(index) : 0;
-  if (engine::UIImage* hp = bars[i].hpFill.get()) hp->SetFillAmount(lifeRatio);
-  if (engine::UIImage* atk = bars[i].atkFill.get()) atk->SetFillAmount(attackRatio);
+  // Life shows at once (a hit must be seen); the attack bars, which creep on every frame, follow
+  // a shared beat, so a level left alone redraws a few times a second, not every frame.
+  ApplyFill(bars[i].hpFill.get(), lifeRatio);
+  _attackRatios[i] = attackRatio;
+  if (attackRatio <= 0) ApplyFill(bars[i].atkFill.get(), 0);
+}
+
+void MonsterBoxView::ApplyFill(engine::UIImage* image, float ratio) {
+  if (image == nullptr) return;
+  const float steps = std::max(std::floor(image->transform().rect().width / BAR_STEP), 1.0f);
+  image->SetFillAmount(std::round(engine::Clamp01(ratio) * steps) / steps);
 }
 
 engine::GameObject* MonsterBoxView::GetMonsterPivot(int index) const {
@@ -142,6 +152,11 @@ void MonsterBoxView::ShootSpecialAttack(engine::Vec3 destination) {
 
 void MonsterBoxView::Update() {
   const float dt = engine::Time::deltaTime();
+  const long long beat = static_cast<long long>(std::floor(engine::Time::time() * BAR_BEATS_PER_SECOND));
+  if (beat != _lastBeat) {
+    _lastBeat = beat;
+    for (size_t i = 0; i < SLOTS; ++i) ApplyFill(bars[i].atkFill.get(), _attackRatios[i]);
+  }
   for (int i = 0; i < SLOTS; ++i) {
     const size_t k = static_cast<size_t>(i);
     if (Fade& f = _rootFades[k]; f.active) {

@@ -22,6 +22,9 @@ class MonsterBoxView : public View {
   static constexpr float MONSTER_SWITCH_DURATION = 0.2f;
   static constexpr float FADE_DURATION = 1.0f;
   static constexpr float PROJECTILE_DURATION = 0.45f;
+  // Bars move in steps of this many canvas units; attack bars on a beat of this many a second.
+  static constexpr float BAR_STEP = 6;
+  static constexpr float BAR_BEATS_PER_SECOND = 4;
 
   struct SlotView {
     engine::Handle<engine::GameObject> root;   // moves between places
@@ -91,10 +94,13 @@ class MonsterBoxView : public View {
     engine::Vec3 from, to;
   };
   engine::Vec3 SpawnPoint() const;
+  static void ApplyFill(engine::UIImage* image, float ratio);
 
   std::array<Fade, SLOTS> _rootFades;
   std::array<Fade, SLOTS> _barFades;
   Shot _shot;
+  std::array<float, SLOTS> _attackRatios{};
+  long long _lastBeat = -1;
 };
 
 // The boss's box: one slot and the boss's shots. A type of its own, so that the level screen's

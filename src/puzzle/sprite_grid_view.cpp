@@ -172,27 +172,27 @@ engine::Rect SpriteGridView::CellRect(int x, int y) const {
 
 void SpriteGridView::BuildCells(const GridViewStyle& style) {
   const int n = _nHorizontalCell * _nVerticalCell;
-  // One quad under the whole grid in the first colour, then only the cells of another colour:
-  // half the fills for the usual checkerboard.
+  // One quad a cell, grouped by colour so the software renderer fills runs of one colour in one
+  // call.
   GridQuadsGraphic& backgrounds = AddQuads("Cells");
   _backgrounds = &backgrounds;
-  backgrounds.Resize(1 + n);
-  backgrounds.Set(0, {0, 0, _gridWidth, _gridHeight}, style.cellColor1A);
-  int q = 1;
-  const engine::Color classes[4] = {style.cellColor1B, style.cellColor2A, style.cellColor2B, style.cellColor1A};
-  // Grouped by colour so the software renderer fills runs of one colour in one call.
-  for (const engine::Color& color : classes) {
-    if (color == style.cellColor1A) continue;
+  backgrounds.Resize(n);
+  int q = 0;
+  const engine::Color classes[4] = {style.cellColor1A, style.cellColor1B, style.cellColor2A, style.cellColor2B};
+  for (int k = 0; k < 4; ++k) {
+    // A colour shared with an earlier class was drawn with it.
+    bool seen = false;
+    for (int j = 0; j < k; ++j) seen = seen || classes[j] == classes[k];
+    if (seen) continue;
     for (int x = 0; x < _nHorizontalCell; ++x) {
       for (int y = 0; y < _nVerticalCell; ++y) {
         const bool evenX = x % 2 == 0, evenY = y % 2 == 0;
         const engine::Color c =
             evenX ? (evenY ? style.cellColor1A : style.cellColor1B) : (evenY ? style.cellColor2A : style.cellColor2B);
-        if (c == color) backgrounds.Set(q++, CellRect(x, y), c);
+        if (c == classes[k]) backgrounds.Set(q++, CellRect(x, y), c);
       }
     }
   }
-  for (; q < 1 + n; ++q) backgrounds.SetVisible(q, false);
 
   GridQuadsGraphic& highlight = AddQuads("Cursor Lines");
   _highlight = &highlight;
@@ -265,16 +265,19 @@ void SpriteGridView::BuildBands(const GridViewStyle& style, const GridData& data
                                 float offset) {
   engine::GameObject& clues = Child(*_root, "Clues");
   _clues = &clues.AddComponent<engine::CanvasGroup>();
-  // Behind everything: a board under the clues and the cells, in the frame's colour. It fades
-  // with the clues when the picture is revealed.
+  // Behind the clues: the board's rim around clues and cells, and the corner above the row
+  // clues and left of the column clues. Only what the bands and cells leave uncovered is drawn,
+  // so no pixel is filled twice. It fades with the clues when the picture is revealed.
   auto& board = Child(clues, "Board").AddComponent<GridQuadsGraphic>();
   board.SetRaycastTarget(false);
-  board.Resize(2);
-  board.Set(0, BlockRect(), style.cellSeparatorStrongColor);
+  board.Resize(5);
   const engine::Rect block = BlockRect();
-  board.Set(1,
-            {block.x + _frameSize, block.y + _frameSize, block.width - 2 * _frameSize, block.height - 2 * _frameSize},
-            style.cellSideColor2);
+  const float f = _frameSize;
+  board.Set(0, {block.x, block.y, block.width, f}, style.cellSeparatorStrongColor);
+  board.Set(1, {block.x, block.y + block.height - f, block.width, f}, style.cellSeparatorStrongColor);
+  board.Set(2, {block.x, block.y + f, f, block.height - 2 * f}, style.cellSeparatorStrongColor);
+  board.Set(3, {block.x + block.width - f, block.y + f, f, block.height - 2 * f}, style.cellSeparatorStrongColor);
+  board.Set(4, {-_leftSideSize, _gridHeight, _leftSideSize, _topSideSize}, style.cellSideColor2);
   auto& bands = Child(clues, "Bands").AddComponent<GridQuadsGraphic>();
   bands.SetRaycastTarget(false);
   _bands = &bands;

@@ -9,6 +9,9 @@ void BuildLevelScene(engine::Scene& scene) {
   engine::GameObject& cameraObject = scene.CreateGameObject("Level Camera");
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.SetBackgroundColor({0.20f, 0.17f, 0.24f, 1});
+  // The level screen's background always covers the whole picture (the biome's picture, or a
+  // plain colour without one): clearing first would fill every pixel twice.
+  camera.SetClears(false);
   engine::GameObject& prefabsObject = scene.CreateGameObject("Level Prefabs");
   auto& prefabs = prefabsObject.AddComponent<LevelPrefabs>();
   prefabs.levelCamera = &camera;

@@ -74,12 +74,19 @@ engine::UIText& Label(GameObject& parent, const char* name, const ui::RectSpec& 
   return text;
 }
 
-// A large box as two plain rectangles: a wooden rim and a slate face. (Sliced sprites stretched
-// this far are drawn as triangles, which SDL's software renderer samples unevenly.)
-void Box(GameObject& parent, const char* name, const ui::RectSpec& rect) {
-  engine::UIImage& rim = ui::AddImage(parent, name, rect, {0.24f, 0.16f, 0.11f, 1});
-  rim.SetRaycastTarget(false);
-  ui::AddImage(rim.gameObject(), "Face", ui::RectSpec::Fill(10), {0.17f, 0.16f, 0.23f, 0.97f}).SetRaycastTarget(false);
+// Boxes are plain rectangles, a wooden rim and a face: the software renderer fills them fast,
+// where a sliced sprite stretched over a box has to be drawn as triangles, pixel by pixel (and
+// samples unevenly once it is large).
+constexpr Color RIM{0.24f, 0.16f, 0.11f, 1};
+constexpr Color SLATE{0.17f, 0.16f, 0.23f, 1};
+constexpr Color PARCHMENT{0.96f, 0.92f, 0.82f, 1};
+
+engine::UIImage& Box(GameObject& parent, const char* name, const ui::RectSpec& rect, Color face = SLATE,
+                     float rim = 8) {
+  engine::UIImage& outer = ui::AddImage(parent, name, rect, RIM);
+  outer.SetRaycastTarget(false);
+  ui::AddImage(outer.gameObject(), "Face", ui::RectSpec::Fill(rim), face).SetRaycastTarget(false);
+  return outer;
 }
 
 GameObject& Point(GameObject& parent, const char* name, float x, float y) {
@@ -131,7 +138,7 @@ void BuildPlayerBox(GameObject& hud) {
 
   GameObject& chara = FullRect(object, "Hero");
   view.charaElements = &chara;
-  Panel(chara, "Frame", At(PLAYER_X, 640, 240, 240), "Sprites/Ui/panel");
+  Box(chara, "Frame", At(PLAYER_X, 640, 240, 240), PARCHMENT, 10);
   // TODO(art): the heroes' portraits land under Sprites/Heroes/{boy,girl}/avatar.
   for (const char* hero : {"boy", "girl"}) {
     const std::string path = std::string("Sprites/Heroes/") + hero + "/avatar";
@@ -148,7 +155,7 @@ void BuildPlayerBox(GameObject& hud) {
 
   GameObject& gold = FullRect(object, "Gold");
   view.goldElements = &gold;
-  Panel(gold, "Frame", At(PLAYER_X, 520, 300, 120), "Sprites/Ui/panel_dark");
+  Box(gold, "Frame", At(PLAYER_X, 520, 300, 120));
   Picture(gold, "Coin", At(PLAYER_X - 80, 520, 60, 60), "Sprites/Hud/coin");
   engine::UIText& amount = Label(gold, "Amount", At(PLAYER_X + 40, 520, 170, 80), nullptr, 56, ui::palette::Paper,
                                  engine::FontFace::Bold, engine::TextAnchor::MiddleLeft);
@@ -170,16 +177,17 @@ void BuildBars(GameObject& parent, MonsterBoxView::BarsView& bars, int index) {
   bars.group = &group;
   bars.fade = &group.AddComponent<engine::CanvasGroup>();
   const float width = index == 0 ? 240 : 180;
-  auto bar = [&](const char* name, float y, const char* frame, Color fill) -> engine::UIImage& {
-    Panel(group, name, ui::RectSpec::At({0.5f, 0.5f}, {0, y}, {width, 28}), frame);
+  auto bar = [&](const char* name, float y, Color fill) -> engine::UIImage& {
+    Box(group, name, ui::RectSpec::At({0.5f, 0.5f}, {0, y}, {width, 26}), {0.08f, 0.07f, 0.1f, 1}, 5);
     engine::UIImage& fillImage =
-        Picture(group, "Fill", ui::RectSpec::At({0.5f, 0.5f}, {0, y}, {width - 24, 12}), "Sprites/Hud/bar_fill", fill);
+        ui::AddImage(group, "Fill", ui::RectSpec::At({0.5f, 0.5f}, {0, y}, {width - 10, 16}), fill);
+    fillImage.SetRaycastTarget(false);
     fillImage.SetType(engine::UIImage::Type::Filled);
     fillImage.SetFillMethod(engine::UIImage::FillMethod::Horizontal);
     return fillImage;
   };
-  bars.hpFill = &bar("Life", 0, "Sprites/Hud/life_bar_frame", {0.85f, 0.22f, 0.2f, 1});
-  bars.atkFill = &bar("Attack", -30, "Sprites/Hud/attack_bar_frame", {0.95f, 0.75f, 0.2f, 1});
+  bars.hpFill = &bar("Life", 0, {0.85f, 0.22f, 0.2f, 1});
+  bars.atkFill = &bar("Attack", -30, {0.95f, 0.75f, 0.2f, 1});
 }
 
 void BuildSlot(GameObject& parent, MonsterBoxView::SlotView& slot, int index) {
@@ -271,14 +279,14 @@ AnimWinEvents& BuildEndScreens(GameObject& canvas) {
   GameObject& gold = ui::CreateRect(win, "Gold", At(960, 850, 420, 100));
   auto& gain = gold.AddComponent<GainGoldView>();
   GameObject& goldShown = FullRect(gold, "Shown");
-  Panel(goldShown, "Frame", ui::RectSpec::Fill(), "Sprites/Ui/panel_dark");
+  Box(goldShown, "Frame", ui::RectSpec::Fill());
   Picture(goldShown, "Coin", ui::RectSpec::At({0, 0.5f}, {70, 0}, {60, 60}), "Sprites/Hud/coin");
   engine::UIText& count = Label(goldShown, "Count", ui::RectSpec::At({0.5f, 0.5f}, {40, 0}, {260, 80}), nullptr, 60,
                                 {1, 0.86f, 0.3f, 1}, engine::FontFace::Bold, engine::TextAnchor::MiddleLeft);
   gain.counter = &count.gameObject().AddComponent<GarbageFreeText>(8);
   view.gainGold = &gain;
   GameObject& prompt = ui::CreateRect(win, "Continue", At(960, 70, 1000, 70));
-  Panel(prompt, "Frame", ui::RectSpec::Fill(), "Sprites/Ui/panel_dark");
+  Box(prompt, "Frame", ui::RectSpec::Fill());
   Label(prompt, "Text", ui::RectSpec::Fill(), "LEVEL_CONTINUE", 40);
   view.continuePrompt = &prompt;
   prompt.SetActive(false);
@@ -353,7 +361,7 @@ void BuildScreen(GameObject& root) {
   GameObject& nameObject = FullRect(hud, "Level Name");
   auto& name = nameObject.AddComponent<LevelNameView>();
   GameObject& nameShown = FullRect(nameObject, "Shown");
-  Panel(nameShown, "Frame", At(PLAYER_X, 1010, 340, 100), "Sprites/Ui/panel_dark");
+  Box(nameShown, "Frame", At(PLAYER_X, 1010, 340, 100));
   name.levelNameText = &Label(nameShown, "Text", At(PLAYER_X, 1010, 310, 80), nullptr, 38);
   name.levelNameText->SetWordWrap(true);
   BuildPlayerBox(hud);

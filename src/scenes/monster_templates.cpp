@@ -8,7 +8,6 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/random.h"
 #include "engine/render/sprite_library.h"
 #include "engine/resources.h"
 #include "engine/ui/image.h"
@@ -108,9 +107,9 @@ void BuildMonster(engine::GameObject& root, const std::string& id) {
   const float scale = std::max(1.0f, std::round(DISPLAY_HEIGHT / std::max(w, h)));
   t.SetSizeDelta({w * scale, h * scale});
   auto& animator = root.AddComponent<engine::Animator>();
+  // Monsters of one level breathe in step: their frames change together, so an idle level
+  // redraws twice a second for them, not six times.
   animator.SetController(Controller(id, true));
-  // Monsters of one level do not breathe in step.
-  animator.RestartCurrentAt(engine::Random::Range(0.0f, 1.0f));
   // Where a boss's shots leave from: its mouth, on the side facing the player.
   engine::GameObject& spawn = root.CreateChild("Spawn");
   spawn.transform().SetIsRect(true);
