@@ -17,9 +17,9 @@ esac
 
 packages=(cmake ninja-build g++ pkg-config fontconfig fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev)
+  libgtest-dev libgmock-dev libbenchmark-dev abcmidi timgm6mb-soundfont)
 if [ "$mode" = test ]; then
-  packages+=(clang libclang-rt-dev)
+  packages+=(clang libclang-rt-dev clang-format clang-tidy)
 fi
 
 missing=()
@@ -46,6 +46,15 @@ fi
 
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The Debug configuration: warnings that only show without optimisation, and the asserts. The
+# unit suites run there too; the end-to-end runs only in Release.
+cmake -S . -B build-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIDBOUND_BENCH=OFF >/dev/null
+cmake --build build-debug -j "$jobs"
+ctest --test-dir build-debug --output-on-failure -j "$jobs" -E '^e2e'
+
+# Format and static checks (.clang-format, .clang-tidy).
+bash tools/check_style.sh build
 
 # Bounded fuzz run of the save reader; a crash or sanitizer report fails the test run.
 if command -v clang++ >/dev/null 2>&1; then

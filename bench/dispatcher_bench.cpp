@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "core/event_dispatcher.h"
-#include "core/game_events.h"
+#include "foundation/event_dispatcher.h"
+#include "foundation/game_events.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ struct NeverRegisteredEvent {
 };
 
 void ReportAllocations(benchmark::State& state, const AllocScope& scope) {
-  state.counters["allocs_per_send"] = benchmark::Counter(
-      static_cast<double>(scope.allocations()), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_send"] =
+      benchmark::Counter(static_cast<double>(scope.allocations()), benchmark::Counter::kAvgIterations);
 }
 
 void BM_SendToListeners(benchmark::State& state) {

@@ -34,7 +34,8 @@ void BM_EngineTick1000Components(benchmark::State& state) {
     engine.Tick(1.0f / 60.0f);
     allocations += scope.allocations();
   }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_EngineTick1000Components);
 
@@ -72,14 +73,16 @@ void BuildLevelLikeScene() {
     text.SetFontSize(24);
     text.SetAlignment(engine::TextAnchor::MiddleRight);
     o.transform().SetSizeDelta({80, 40});
-    o.transform().SetAnchoredPosition(i < 20 ? engine::Vec2(-480, (i - 9.5f) * 43) : engine::Vec2((i - 29.5f) * 43, 470));
+    o.transform().SetAnchoredPosition(i < 20 ? engine::Vec2(-480, (i - 9.5f) * 43)
+                                             : engine::Vec2((i - 29.5f) * 43, 470));
   }
   auto heart = engine::SpriteLibrary::Get("Sprites/Samples/heart");
   for (int i = 0; i < 10; ++i) {
     auto& o = canvas.CreateChild("hud");
     o.AddComponent<engine::UIImage>().SetSprite(heart);
     o.transform().SetSizeDelta({48, 48});
-    o.transform().SetAnchoredPosition({700.0f + (i % 5) * 52, 400.0f - (i / 5) * 52});
+    const int row = i / 5, column = i % 5;
+    o.transform().SetAnchoredPosition({700.0f + column * 52, 400.0f - row * 52});
     auto& t = canvas.CreateChild("hudText").AddComponent<engine::UIText>();
     t.SetText("Or : 1234");
     t.SetOutline(engine::Color::Black());
@@ -110,7 +113,8 @@ void BM_OffscreenLevelFrame(benchmark::State& state) {
   state.counters["sdlGeometry"] = offscreen.stats().geometryCalls;
   state.counters["sdlFills"] = offscreen.stats().fillCalls;
   state.counters["sdlCopies"] = offscreen.stats().copyCalls;
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_OffscreenLevelFrame)->Unit(benchmark::kMillisecond);
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "content/level_content.h"
 #include "engine/resources.h"
-#include "level/level_content.h"
+#include "foundation/list_pool.h"
 #include "puzzle/array_2d.h"
 #include "puzzle/grid_data.h"
 #include "puzzle/grid_data_loader.h"
 #include "puzzle/grid_solver.h"
 #include "puzzle/line_group_solver.h"
-#include "toolkit/list_pool.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct WorstLine {
   PlayerLineMask masks[2];  // same answer; alternating defeats the solver's reuse of the last line
 };
 
-WorstLine MakeWorstLine(int length, int groups, std::vector<int> sparseFilled) {
+WorstLine MakeWorstLine(int length, int groups, const std::vector<int>& sparseFilled) {
   WorstLine line{length, std::vector<int>(static_cast<size_t>(groups), 1), {}};
   for (PlayerLineMask& mask : line.masks) {
     mask.SetFilled(0);
@@ -144,9 +144,9 @@ struct RecheckFixture {
         continue;
       }
       const LineGroup lineGroup = LineGroup::FromRange(group);
-      const bool done =
-          Fast ? solver.IsGroupFinished(lineGroup, static_cast<int>(k), length, *sizes, mask)
-               : solver.IsGroupFinishedByEnumeration(lineGroup, static_cast<int>(k), length, *sizes, mask);
+      const bool done = Fast
+                            ? solver.IsGroupFinished(lineGroup, static_cast<int>(k), length, *sizes, mask)
+                            : solver.IsGroupFinishedByEnumeration(lineGroup, static_cast<int>(k), length, *sizes, mask);
       completed += done ? 1 : 0;
     }
     return completed;

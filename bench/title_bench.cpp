@@ -5,15 +5,15 @@
 #include <filesystem>
 
 #include "alloc_counter.h"
-#include "core/game.h"
 #include "engine/engine.h"
+#include "engine/input/sdl_input.h"
 #include "engine/localization.h"
 #include "engine/redraw.h"
 #include "engine/render/renderer.h"
-#include "engine/input/sdl_input.h"
 #include "engine/scene.h"
-#include "engine/ui/event_system.h"
 #include "engine/storage.h"
+#include "engine/ui/event_system.h"
+#include "game/game.h"
 #include "scenes/game_scenes.h"
 
 namespace {

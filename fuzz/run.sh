@@ -22,8 +22,8 @@ sources=(
   src/persistence/save_json.cpp
   src/persistence/file_aside.cpp
   src/persistence/player_prefs_save_data.cpp
-  src/level/inventory_list.cpp
-  src/core/constants.cpp
+  src/persistence/inventory_list.cpp
+  src/foundation/constants.cpp
   src/engine/log.cpp
   src/engine/format.cpp
   src/engine/storage.cpp

@@ -1,10 +1,10 @@
 // Gridbound: command line → engine::App → the start-up scene.
 #include <cstdio>
 
-#include "core/build_version.h"
 #include "engine/app.h"
 #include "engine/app_config.h"
 #include "engine/localization.h"
+#include "foundation/build_version.h"
 #include "scenes/game_scenes.h"
 
 int main(int argc, char** argv) {

@@ -80,7 +80,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
       c.frames = n;
     } else if (arg == "--fixed-dt") {
       float s = 0;
-      if (!value(v) || !ParseFloat(v, s) || s <= 0 || s > 1) return fail("--fixed-dt needs a time step in seconds (above 0, at most 1)");
+      if (!value(v) || !ParseFloat(v, s) || s <= 0 || s > 1)
+        return fail("--fixed-dt needs a time step in seconds (above 0, at most 1)");
       c.fixedDeltaTime = s;
     } else if (arg == "--seed") {
       long long n = 0;

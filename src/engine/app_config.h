@@ -15,12 +15,12 @@ struct ScreenshotRequest {
 struct AppConfig {
   enum class WindowMode { Default, Fullscreen, Windowed };
 
-  bool headless = false;                 // offscreen video, no audio device, no window
-  long long frames = -1;                 // quit after this many frames (-1: run until closed)
-  float fixedDeltaTime = 0;              // > 0: every frame advances by exactly this much
-  std::optional<uint64_t> seed;          // random seed
-  std::string dataDir;                   // overrides the writable data folder
-  std::string scriptFile;                // scripted input
+  bool headless = false;         // offscreen video, no audio device, no window
+  long long frames = -1;         // quit after this many frames (-1: run until closed)
+  float fixedDeltaTime = 0;      // > 0: every frame advances by exactly this much
+  std::optional<uint64_t> seed;  // random seed
+  std::string dataDir;           // overrides the writable data folder
+  std::string scriptFile;        // scripted input
   std::vector<ScreenshotRequest> screenshots;
   WindowMode windowMode = WindowMode::Default;
   bool showHelp = false;

@@ -24,8 +24,7 @@ void Component::SetEnabled(bool enabled) {
   Redraw::MarkDirty();
 }
 
-GameObject::GameObject(std::string name, Scene* scene)
-    : _name(std::move(name)), _transform(*this), _scene(scene) {}
+GameObject::GameObject(std::string name, Scene* scene) : _name(std::move(name)), _transform(*this), _scene(scene) {}
 
 GameObject::~GameObject() = default;
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/log.h"
@@ -10,7 +11,7 @@
 namespace engine {
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 }  // namespace
 
 Image::Image(int width, int height, Color fill)
@@ -22,7 +23,8 @@ Image::Image(int width, int height, Color fill)
 
 Color Image::GetPixel(int x, int y) const {
   const uint8_t* p = &_rgba[(static_cast<size_t>(_height - 1 - y) * _width + x) * 4];
-  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+  return {static_cast<float>(p[0]) / 255.0f, static_cast<float>(p[1]) / 255.0f, static_cast<float>(p[2]) / 255.0f,
+          static_cast<float>(p[3]) / 255.0f};
 }
 
 void Image::SetPixel(int x, int y, Color color) {
@@ -56,8 +58,8 @@ std::optional<Image> Image::LoadPng(const std::string& path) {
 
 bool Image::SavePng(const std::string& path) const {
   if (empty()) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(_rgba.data()), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_rgba.data()), _width, _height, 32,
+                                                            _width * 4, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) return false;
   bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);

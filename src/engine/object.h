@@ -26,7 +26,7 @@ template <class T>
 class Handle {
  public:
   Handle() = default;
-  Handle(std::nullptr_t) {}  // NOLINT: a null handle reads naturally as nullptr
+  Handle(std::nullptr_t) {}             // NOLINT: a null handle reads naturally as nullptr
   Handle(T* object) { Reset(object); }  // NOLINT: handles are made from raw pointers everywhere
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Handle(const Handle<U>& other) : _object(other.get()), _token(other.token()) {}  // NOLINT

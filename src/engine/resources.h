@@ -2,16 +2,16 @@
 // Game resources by path under the resource root (assets/). A path names a resource without
 // its extension: "Levels/5x5_coin/content" is assets/Levels/5x5_coin/content.json.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/image.h"
 
 namespace engine {
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an empty JSON value and strings throw only when memory runs out.
 struct JsonResource {
   enum class Status { Ok, Missing, Invalid };
   Status status = Status::Missing;

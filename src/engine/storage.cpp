@@ -64,15 +64,11 @@ void Storage::SetDataFolder(std::string folder) { DataFolderRef() = std::move(fo
 const std::string& Storage::StreamingAssetsFolder() { return StreamingFolderRef(); }
 void Storage::SetStreamingAssetsFolder(std::string folder) { StreamingFolderRef() = std::move(folder); }
 
-std::string Storage::DataPath(std::string_view fileName) {
-  return DataFolder() + "/" + std::string(fileName);
-}
+std::string Storage::DataPath(std::string_view fileName) { return DataFolder() + "/" + std::string(fileName); }
 
 bool Storage::Exists(std::string_view fileName) { return FileExists(DataPath(fileName)); }
 
-std::optional<std::string> Storage::ReadText(std::string_view fileName) {
-  return ReadFile(DataPath(fileName));
-}
+std::optional<std::string> Storage::ReadText(std::string_view fileName) { return ReadFile(DataPath(fileName)); }
 
 bool Storage::WriteTextAtomic(std::string_view fileName, std::string_view text) {
   return WriteFileAtomic(DataPath(fileName), text);

@@ -25,7 +25,10 @@ class Stopwatch {
   void Start();
   void Stop();
   void Reset();
-  void Restart() { Reset(); Start(); }
+  void Restart() {
+    Reset();
+    Start();
+  }
   bool isRunning() const { return _running; }
   long long ElapsedMilliseconds() const;
   double ElapsedSeconds() const;

@@ -73,11 +73,10 @@ void World::MergeAdded() {
   }
   for (Component* c : _added) {
     if (c == nullptr) continue;
-    auto it = std::upper_bound(_components.begin(), _components.end(), c,
-                               [](const Component* a, const Component* b) {
-                                 if (a->_order != b->_order) return a->_order < b->_order;
-                                 return a->_sequence < b->_sequence;
-                               });
+    auto it = std::upper_bound(_components.begin(), _components.end(), c, [](const Component* a, const Component* b) {
+      if (a->_order != b->_order) return a->_order < b->_order;
+      return a->_sequence < b->_sequence;
+    });
     _components.insert(it, c);
   }
   _added.clear();

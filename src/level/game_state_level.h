@@ -1,14 +1,16 @@
 #pragma once
 // The state in which one level is played. Created once and reused for every level; the map
 // starts it with Play(LEVEL, GameStateLevelInputs). It loads the level's content record when it
-// loads; the grid, the fight and the HUD come with their issues.
+// loads. TODO(level): the grid, the fight and the HUD.
 #include <optional>
 
-#include "core/binder.h"
-#include "core/game_events.h"
-#include "core/game_state.h"
+#include "content/level_content.h"
+#include "engine/audio/audio_clip.h"
+#include "foundation/binder.h"
+#include "foundation/game_events.h"
+#include "foundation/property.h"
+#include "game/game_state.h"
 #include "level/game_state_level_inputs.h"
-#include "level/level_content.h"
 
 class LevelScreenView;
 class ViewPause;
@@ -21,7 +23,7 @@ class GameStateLevel : public GameState {
 
   LevelScreenView* screen = nullptr;
   ViewPause* pauseView = nullptr;
-  void DeclareInjections(Injector& in) {
+  void DeclareInjections(Injector& in) override {
     in.Inject(screen);
     in.Inject(pauseView);
   }
@@ -35,6 +37,17 @@ class GameStateLevel : public GameState {
   void Enter() override;
   void Exit() override;
   void Update(float dt) override;
+  // The operating system pausing the game opens the pause menu; resuming leaves it open.
+  void OnApplicationPause(bool pause) override;
+
+  // Whether the level music is muted; read from the "enableLevelMusic" preference when the first
+  // level is entered (the preference store is connected only after the states are built).
+  static inline Property::PropertyBool s_isLevelMusicMuted{false};
+  // The next biome track (after the boss track, the first biome's).
+  void PlayNextMusic();
+  // Flips the mute and keeps it in the preferences.
+  void ToggleMuteMusic();
+  const engine::AudioClipRef& currentMusic() const { return _currentMusic; }
 
   void ShowPauseMenu();
   void HidePauseMenu();
@@ -51,4 +64,6 @@ class GameStateLevel : public GameState {
   unsigned _loadGeneration = 0;
   bool _entered = false;
   bool _isPaused = false;
+  engine::AudioClipRef _currentMusic;
+  static inline bool s_musicPreferenceRead = false;
 };

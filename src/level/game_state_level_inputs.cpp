@@ -1,13 +1,10 @@
 #include "level/game_state_level_inputs.h"
 
-#include "core/game.h"
-
 GameStateLevelInputs::GameStateLevelInputs(int levelIndex_, std::string levelName_, bool isLastLevel_, BiomeID biome_,
-                                           const Quest* quest_)
+                                           const Quest* quest_, bool isAlreadyDone_)
     : levelName(std::move(levelName_)),
       isLastLevel(isLastLevel_),
       biome(biome_),
       levelIndex(levelIndex_),
-      quest(quest_) {
-  if (Game* game = Game::Get()) isAlreadyDone = game->save.IsLevelDone(levelName);
-}
+      quest(quest_),
+      isAlreadyDone(isAlreadyDone_) {}

@@ -2,7 +2,7 @@
 // What whoever starts a level hands to the level state.
 #include <string>
 
-#include "level/biome_id.h"
+#include "foundation/biome_id.h"
 
 class Quest;
 
@@ -10,12 +10,13 @@ struct GameStateLevelInputs {
   std::string levelName;
   bool isLastLevel = false;
   BiomeID biome = BiomeID::Village;
-  int levelIndex = -1;          // map waypoint the level was started from; -1 when started directly
+  int levelIndex = -1;           // map waypoint the level was started from; -1 when started directly
   const Quest* quest = nullptr;  // the quest attached to the level, if any
-  bool isAlreadyDone = false;    // the save already marks the level done (taken at construction)
+  bool isAlreadyDone = false;    // the save already marked the level done when it was started
 
   GameStateLevelInputs() = default;
-  GameStateLevelInputs(int levelIndex, std::string levelName, bool isLastLevel, BiomeID biome, const Quest* quest);
+  GameStateLevelInputs(int levelIndex, std::string levelName, bool isLastLevel, BiomeID biome, const Quest* quest,
+                       bool isAlreadyDone);
 
   bool IsQuest() const { return quest != nullptr; }
 };

@@ -1,9 +1,9 @@
 #pragma once
-// The map between levels. Until the world map arrives it lists the registered levels; picking
-// one plays it, cancel returns to the title. It hears of victories even while a level runs.
-#include "core/binder.h"
-#include "core/game_events.h"
-#include "core/game_state.h"
+// The map between levels. TODO(map): the world map; for now it lists the registered levels,
+// picking one plays it, cancel returns to the title. It hears of victories even while a level runs.
+#include "foundation/binder.h"
+#include "foundation/game_events.h"
+#include "game/game_state.h"
 
 class MapLevelListView;
 
@@ -13,7 +13,7 @@ class GameStateMap : public GameState {
   ~GameStateMap() override;
 
   MapLevelListView* view = nullptr;
-  void DeclareInjections(Injector& in) { in.Inject(view); }
+  void DeclareInjections(Injector& in) override { in.Inject(view); }
 
   using GameState::Load;
   void Load() override;

@@ -1,8 +1,8 @@
 #include "map/map_level_list_view.h"
 
+#include "content/level_display_name.h"
 #include "engine/ui/event_system.h"
-#include "level/level_display_name.h"
-#include "scenes/ui_builder.h"
+#include "toolkit/ui_builder.h"
 
 namespace {
 std::string EntryLabel(const std::string& levelName) {

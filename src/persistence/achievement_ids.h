@@ -19,6 +19,7 @@ struct AchievementIDs {
   static constexpr const char* ALL_QUESTS = "ALL_QUESTS";
   static constexpr const char* MISTAKES = "MISTAKES";
   static constexpr const char* BROKE = "BROKE";
+  // Spelt as the achievement services know it; the id is data, not prose.
   static constexpr const char* SAVY = "SAVY";
   static constexpr const char* FULL_INVENTORY = "FULL_INVENTORY";
   static constexpr const char* USE_POTION = "USE_POTION";
@@ -32,9 +33,31 @@ struct AchievementIDs {
   static constexpr int COUNT = 26;
   // In this order.
   static constexpr const char* ALL[COUNT] = {
-      FIRST_GRID,   GAME_FINISHED, WIN_ONE_MONSTER, WIN_TWO_MONSTER, WIN_THREE_MONSTER, WIN_VILLAGE, WIN_PLAINS,
-      WIN_FOREST,   WIN_SWAMP,     WIN_CAVE,        WIN_DESERT,      WIN_SEA,           WIN_MANGROVE, WIN_MOUNTAIN,
-      ALL_QUESTS,   MISTAKES,      BROKE,           SAVY,            FULL_INVENTORY,    USE_POTION,  USE_FIRE,
-      USE_ICE,      USE_THUNDER,   MAX_HEART,       BEATEN,          SCREEN_TUTO,
+      FIRST_GRID,
+      GAME_FINISHED,
+      WIN_ONE_MONSTER,
+      WIN_TWO_MONSTER,
+      WIN_THREE_MONSTER,
+      WIN_VILLAGE,
+      WIN_PLAINS,
+      WIN_FOREST,
+      WIN_SWAMP,
+      WIN_CAVE,
+      WIN_DESERT,
+      WIN_SEA,
+      WIN_MANGROVE,
+      WIN_MOUNTAIN,
+      ALL_QUESTS,
+      MISTAKES,
+      BROKE,
+      SAVY,
+      FULL_INVENTORY,
+      USE_POTION,
+      USE_FIRE,
+      USE_ICE,
+      USE_THUNDER,
+      MAX_HEART,
+      BEATEN,
+      SCREEN_TUTO,
   };
 };

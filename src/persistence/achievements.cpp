@@ -1,7 +1,6 @@
 #include "persistence/achievements.h"
 
 #include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"

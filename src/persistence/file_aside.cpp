@@ -22,8 +22,7 @@ std::optional<std::string> Move(std::string_view fileName, std::time_t now) {
   return target;
 }
 
-void MoveAndReport(std::string_view fileName, std::string_view problem, std::string_view consequence,
-                   std::time_t now) {
+void MoveAndReport(std::string_view fileName, std::string_view problem, std::string_view consequence, std::time_t now) {
   std::optional<std::string> moved = Move(fileName, now);
   if (moved) {
     engine::Log::Error("{0} {1}; it was moved to {2} and {3}.", fileName, problem, engine::Storage::DataPath(*moved),

@@ -30,7 +30,9 @@ bool FindInto(List& list, std::string_view id, Entry*& entry) {
 
 bool PlayerPrefsSaveData::FindBool(std::string_view id, BoolValue*& entry) { return FindInto(BoolValues, id, entry); }
 bool PlayerPrefsSaveData::FindInt(std::string_view id, IntValue*& entry) { return FindInto(IntValues, id, entry); }
-bool PlayerPrefsSaveData::FindFloat(std::string_view id, FloatValue*& entry) { return FindInto(FloatValues, id, entry); }
+bool PlayerPrefsSaveData::FindFloat(std::string_view id, FloatValue*& entry) {
+  return FindInto(FloatValues, id, entry);
+}
 bool PlayerPrefsSaveData::FindString(std::string_view id, StringValue*& entry) {
   return FindInto(StringValues, id, entry);
 }

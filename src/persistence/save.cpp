@@ -86,9 +86,7 @@ void Save::AddMaxLifeItem() {
 
 bool Save::HasReward(ItemID item) const { return std::find(rewards.begin(), rewards.end(), item) != rewards.end(); }
 
-int Save::CountReward(ItemID item) const {
-  return static_cast<int>(std::count(rewards.begin(), rewards.end(), item));
-}
+int Save::CountReward(ItemID item) const { return static_cast<int>(std::count(rewards.begin(), rewards.end(), item)); }
 
 void Save::RemoveReward(ItemID item) {
   auto it = std::find(rewards.begin(), rewards.end(), item);

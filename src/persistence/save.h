@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/constants.h"
 #include "engine/signal.h"
-#include "level/inventory_list.h"
-#include "level/item_id.h"
-#include "persistence/gender.h"
+#include "foundation/constants.h"
+#include "foundation/gender.h"
+#include "foundation/item_id.h"
+#include "foundation/rank.h"
+#include "persistence/inventory_list.h"
 #include "persistence/player_prefs_save_data.h"
-#include "persistence/rank.h"
 
 class Save {
  public:
@@ -76,6 +76,7 @@ class Save {
   class GoldChangedSignal : public engine::Signal<int> {
    public:
     GoldChangedSignal() = default;
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init): a copy deliberately starts without listeners.
     GoldChangedSignal(const GoldChangedSignal&) : engine::Signal<int>() {}
     GoldChangedSignal& operator=(const GoldChangedSignal&) { return *this; }
   };

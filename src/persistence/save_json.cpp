@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <type_traits>
-
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/log.h"
 #include "persistence/save.h"
@@ -37,6 +36,7 @@ OrderedJson FloatToJson(float value) {
     *end = '\0';
     double shortest = std::strtod(text, nullptr);
     float back = 0;
+    // Bit for bit, so that -0 and 0 stay apart. NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (NumberToFloat(shortest, back) && std::memcmp(&back, &value, sizeof value) == 0) return OrderedJson(shortest);
   }
   return OrderedJson(static_cast<double>(value));
@@ -240,10 +240,10 @@ void ReadPreferences(const Json& object, PlayerPrefsSaveData& prefs) {
     out = v.get<bool>();
     return true;
   });
-  ReadPrefList(reader, "IntValues", prefs.IntValues, [](const Json& v, int& out) { return MemberReader::ToInt(v, out); });
-  ReadPrefList(reader, "FloatValues", prefs.FloatValues, [](const Json& v, float& out) {
-    return v.is_number() && NumberToFloat(v.get<double>(), out);
-  });
+  ReadPrefList(reader, "IntValues", prefs.IntValues,
+               [](const Json& v, int& out) { return MemberReader::ToInt(v, out); });
+  ReadPrefList(reader, "FloatValues", prefs.FloatValues,
+               [](const Json& v, float& out) { return v.is_number() && NumberToFloat(v.get<double>(), out); });
   ReadPrefList(reader, "StringValues", prefs.StringValues, [](const Json& v, std::string& out) {
     if (!v.is_string()) return false;
     out = v.get<std::string>();
@@ -322,6 +322,12 @@ std::optional<Save> SaveJson::Read(std::string_view text, std::string* problem) 
     return std::nullopt;
   }
 
+  // Without a trustworthy version nothing else can be interpreted: a mistyped one makes the
+  // whole file unreadable (kept aside by the caller), rather than read as the current format.
+  if (root.contains("version") && !root["version"].is_number_integer()) {
+    if (problem != nullptr) *problem = "its member \"version\" is not a whole number";
+    return std::nullopt;
+  }
   Save save;
   // A file without a version predates versioning: read as 0 so Migrate replaces it.
   if (!root.contains("version")) save.version = 0;

@@ -1,7 +1,7 @@
 #include "presentation/view.h"
 
-#include "core/from_scene.h"
 #include "engine/game_object.h"
+#include "foundation/from_scene.h"
 
 void View::SetVisible(bool visible) {
   if (visible == _visible) return;
@@ -24,11 +24,29 @@ void View::SetInteractable(bool interactable) {
   OnSetInteractable(interactable);
 }
 
-void View::SetParent(INode* parent) { _parent = parent; }
+NodeLink::NodeLink(INode* node) : _node(node) {
+  if (const auto* object = dynamic_cast<const engine::Object*>(node)) {
+    _life = object->lifeToken();
+    _tracked = true;
+  }
+}
+
+INode* NodeLink::get() const { return _tracked && _life.expired() ? nullptr : _node; }
+
+void View::SetParent(INode* parent) { _parent = NodeLink(parent); }
 
 void View::AddChild(INode* child) {
-  _children.push_back(child);
+  if (child == nullptr) return;
+  _children.emplace_back(child);
   child->SetParent(this);
+}
+
+std::vector<INode*> View::children() const {
+  std::vector<INode*> alive;
+  for (const NodeLink& link : _children) {
+    if (INode* child = link.get()) alive.push_back(child);
+  }
+  return alive;
 }
 
 void View::Focus(bool hasFocus) {
@@ -59,7 +77,8 @@ void View::Unregister() {
 void View::Enable() { Focus(true); }
 
 void View::Disable() {
-  if (_hasFocus && _parent != nullptr) _parent->Focus(true);
+  if (!_hasFocus) return;
+  if (INode* parent = _parent.get()) parent->Focus(true);
 }
 
 void View::Awake() {

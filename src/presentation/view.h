@@ -8,10 +8,10 @@
 // unregisters. Subclasses overriding Awake, Start or OnDestroy call the base.
 #include <vector>
 
-#include "core/binder.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/signal.h"
+#include "foundation/binder.h"
 
 class INode {
  public:
@@ -31,10 +31,26 @@ class IView {
   virtual void Unregister() = 0;
 };
 
+// A link to a node that may be destroyed before the link is read: views are scene objects, so a
+// parent or child link to one reads null once it is gone. Nodes that are not engine objects are
+// kept as plain pointers (their owner keeps them alive).
+class NodeLink {
+ public:
+  NodeLink() = default;
+  explicit NodeLink(INode* node);
+  INode* get() const;
+  bool operator==(const INode* node) const { return get() == node; }
+
+ private:
+  INode* _node = nullptr;
+  std::weak_ptr<engine::detail::LifeToken> _life;
+  bool _tracked = false;
+};
+
 // Raised with the new visibility on every change.
 class ViewVisibleEvent : public engine::Signal<bool> {};
 
-class View : public engine::Component, public INode, public IView {
+class View : public engine::Component, public INode, public IView, public Injectable {
  public:
   // Every registered view, by concrete type.
   static inline Binder binder;
@@ -66,10 +82,12 @@ class View : public engine::Component, public INode, public IView {
   void ChildFinished(INode* /*child*/) override {}
 
   // The fields this view fills from View::binder at start; subclasses list theirs here.
-  virtual void DeclareInjections(Injector& /*in*/) {}
+  void DeclareInjections(Injector& /*in*/) override {}
 
-  INode* parent() const { return _parent; }
-  const std::vector<INode*>& children() const { return _children; }
+  // The parent node, or nullptr (also once the parent has been destroyed).
+  INode* parent() const { return _parent.get(); }
+  // The child nodes still alive, in the order they were added.
+  std::vector<INode*> children() const;
 
  protected:
   void Awake() override;
@@ -80,7 +98,7 @@ class View : public engine::Component, public INode, public IView {
   bool _interactable = false;
   bool _visible = false;
   bool _registered = false;
-  std::vector<INode*> _children;
-  INode* _parent = nullptr;
+  std::vector<NodeLink> _children;
+  NodeLink _parent;
   bool _hasFocus = false;
 };

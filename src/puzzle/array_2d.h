@@ -29,7 +29,9 @@ class Array2D {
 
  private:
   using Stored = std::conditional_t<std::is_same_v<T, bool>, uint8_t, T>;
-  size_t Index(int x, int y) const { return static_cast<size_t>(x) * static_cast<size_t>(_height) + static_cast<size_t>(y); }
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(x) * static_cast<size_t>(_height) + static_cast<size_t>(y);
+  }
 
   int _width = 0;
   int _height = 0;

@@ -4,7 +4,9 @@
 
 class Bit {
  public:
-  static constexpr int32_t Set(int32_t value, int index) { return static_cast<int32_t>(static_cast<uint32_t>(value) | Mask(index)); }
+  static constexpr int32_t Set(int32_t value, int index) {
+    return static_cast<int32_t>(static_cast<uint32_t>(value) | Mask(index));
+  }
   // In-place forms take a pointer so a call site reads as a change of its argument.
   static constexpr void Set(int32_t* value, int index) { *value = Set(*value, index); }
   static constexpr void Unset(int32_t* value, int index) {

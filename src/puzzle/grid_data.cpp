@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/list_pool.h"
+#include "foundation/list_pool.h"
 
 namespace {
 
@@ -54,11 +54,13 @@ void GridData::Alloc(int width_, int height_) {
 }
 
 void GridData::GetHorizontalGroups(int y, std::vector<Range>& result) const {
-  CollectGroups(width, [&](int x) { return cells(x, y); }, result);
+  CollectGroups(
+      width, [&](int x) { return cells(x, y); }, result);
 }
 
 void GridData::GetVerticalGroups(int x, std::vector<Range>& result) const {
-  CollectGroups(height, [&](int y) { return cells(x, y); }, result);
+  CollectGroups(
+      height, [&](int y) { return cells(x, y); }, result);
 }
 
 int GridData::FindHorizontalGroup(int x, int y, Range& result) const {

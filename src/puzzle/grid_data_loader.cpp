@@ -75,7 +75,8 @@ GridData GridDataLoader::LoadFromRed(int width, int height, std::span<const floa
   }
   for (int y = 0; y < grid.height; ++y) {
     for (int x = 0; x < grid.width; ++x) {
-      grid.cells.Set(x, y, red[static_cast<size_t>(y) * static_cast<size_t>(grid.width) + static_cast<size_t>(x)] < 0.5f);
+      grid.cells.Set(x, y,
+                     red[static_cast<size_t>(y) * static_cast<size_t>(grid.width) + static_cast<size_t>(x)] < 0.5f);
     }
   }
   return grid;
@@ -85,7 +86,8 @@ GridData GridDataLoader::Load(const engine::Image& image) {
   std::vector<float> red(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      red[static_cast<size_t>(y) * static_cast<size_t>(image.width()) + static_cast<size_t>(x)] = image.GetPixel(x, y).r;
+      red[static_cast<size_t>(y) * static_cast<size_t>(image.width()) + static_cast<size_t>(x)] =
+          image.GetPixel(x, y).r;
     }
   }
   return LoadFromRed(image.width(), image.height(), red);

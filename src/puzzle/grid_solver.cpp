@@ -171,7 +171,8 @@ GridClues GridClues::FromGrid(const GridData& grid) {
 
 GridSolver::Result GridSolver::Solve(const GridClues& clues, int maxGuesses) {
   if (clues.width < 1 || clues.height < 1 || clues.width > MAX || clues.height > MAX ||
-      clues.rows.size() != static_cast<size_t>(clues.height) || clues.columns.size() != static_cast<size_t>(clues.width)) {
+      clues.rows.size() != static_cast<size_t>(clues.height) ||
+      clues.columns.size() != static_cast<size_t>(clues.width)) {
     Result result;
     result.verdict = Verdict::Unsupported;
     return result;
@@ -181,11 +182,16 @@ GridSolver::Result GridSolver::Solve(const GridClues& clues, int maxGuesses) {
 
 const char* ToString(GridSolver::Verdict verdict) {
   switch (verdict) {
-    case GridSolver::Verdict::Unique: return "unique";
-    case GridSolver::Verdict::Multiple: return "several solutions";
-    case GridSolver::Verdict::NoSolution: return "no solution";
-    case GridSolver::Verdict::Unsupported: return "unsupported size";
-    case GridSolver::Verdict::GaveUp: return "search gave up";
+    case GridSolver::Verdict::Unique:
+      return "unique";
+    case GridSolver::Verdict::Multiple:
+      return "several solutions";
+    case GridSolver::Verdict::NoSolution:
+      return "no solution";
+    case GridSolver::Verdict::Unsupported:
+      return "unsupported size";
+    case GridSolver::Verdict::GaveUp:
+      return "search gave up";
   }
   return "?";
 }

@@ -6,6 +6,7 @@ LineGroupSolver::LineGroupSolver() {
   // A line has at most 16 groups within the 32-cell limit; reserving keeps checks allocation-free.
   _currentCombinaison.reserve(LinePlacements::MAX_GROUPS);
   _groupMaxIndices.reserve(LinePlacements::MAX_GROUPS);
+  _groupSizes.reserve(LinePlacements::MAX_GROUPS);
 }
 
 bool LineGroupSolver::IsGroupFinished(LineGroup group, int groupIndex, int lineLength,
@@ -42,7 +43,7 @@ bool LineGroupSolver::PlacementsFor(int lineLength, const std::vector<int>& grou
 
 bool LineGroupSolver::IsGroupFinishedByEnumeration(LineGroup group, int groupIndex, int lineLength,
                                                    const std::vector<int>& groupSizes, PlayerLineMask mask) {
-  _groupSizes = &groupSizes;
+  _groupSizes.assign(groupSizes.begin(), groupSizes.end());
   _lineLength = lineLength;
   _mask = mask;
   _groupToCheck = group;
@@ -65,8 +66,8 @@ void LineGroupSolver::ComputeMaxIndices(const std::vector<int>& groupSizes, int 
 }
 
 bool LineGroupSolver::CheckAllCombinaison() {
-  const std::vector<int>& sizes = *_groupSizes;
-  if (sizes.empty()) return false;
+  const std::vector<int>& sizes = _groupSizes;
+  if (sizes.empty() || _combinaisonHandler == nullptr || _groupMaxIndices.size() != sizes.size()) return false;
   int minimumLength = static_cast<int>(sizes.size()) - 1;
   for (int size : sizes) minimumLength += size;
   if (_lineLength < minimumLength) return false;
@@ -90,7 +91,11 @@ bool LineGroupSolver::SpanCanBeFilled(int from, int to) const {
 }
 
 bool LineGroupSolver::BuildCombinaisons(int groupIndex, int iMin) {
-  const std::vector<int>& sizes = *_groupSizes;
+  const std::vector<int>& sizes = _groupSizes;
+  if (groupIndex < 0 || groupIndex >= static_cast<int>(sizes.size()) || _combinaisonHandler == nullptr ||
+      _groupMaxIndices.size() != sizes.size()) {
+    return false;
+  }
   const int size = sizes[static_cast<size_t>(groupIndex)];
   const int last = _groupMaxIndices[static_cast<size_t>(groupIndex)];
   const bool isLastGroup = groupIndex + 1 == static_cast<int>(sizes.size());

@@ -14,6 +14,8 @@
 #include "puzzle/line_placements.h"
 #include "puzzle/player_line_mask.h"
 
+// "Combinaison" in the names below is the established spelling of this solver's interface,
+// kept so its callers and tests read the same names.
 class LineGroupSolver {
  public:
   using CombinaisonHandler = bool (LineGroupSolver::*)(const std::vector<LineGroup>& placement);
@@ -23,13 +25,15 @@ class LineGroupSolver {
   // group: the group at its solution position; groupIndex: its position in the clue.
   bool IsGroupFinished(LineGroup group, int groupIndex, int lineLength, const std::vector<int>& groupSizes,
                        PlayerLineMask mask);
-  bool IsGroupFinishedByEnumeration(LineGroup group, int groupIndex, int lineLength,
-                                    const std::vector<int>& groupSizes, PlayerLineMask mask);
+  bool IsGroupFinishedByEnumeration(LineGroup group, int groupIndex, int lineLength, const std::vector<int>& groupSizes,
+                                    PlayerLineMask mask);
 
   // Appends, for each group, the last start that leaves room for the later groups.
   static void ComputeMaxIndices(const std::vector<int>& groupSizes, int lineLength, std::vector<int>& result);
+  // Runs the search last set up by IsGroupFinishedByEnumeration; false on a fresh solver.
   bool CheckAllCombinaison();
-  // Depth-first over the starts of groupIndex from iMin; false stops the whole search.
+  // Depth-first over the starts of groupIndex from iMin; false stops the whole search (and a
+  // group index outside the set-up clue is refused).
   bool BuildCombinaisons(int groupIndex, int iMin);
   bool IsGroupInCombinaisonAtCorrectIndex(const std::vector<LineGroup>& placement);
   void Push(LineGroup group) { _currentCombinaison.push_back(group); }
@@ -47,7 +51,8 @@ class LineGroupSolver {
 
   CombinaisonHandler _combinaisonHandler = nullptr;
   std::vector<LineGroup> _currentCombinaison;
-  const std::vector<int>* _groupSizes = nullptr;
+  // A copy of the clue: the search may be re-run after the caller's vector is gone.
+  std::vector<int> _groupSizes;
   std::vector<int> _groupMaxIndices;
   int _lineLength = 0;
   PlayerLineMask _mask;

@@ -1,8 +1,8 @@
-#include "core/boot.h"
+#include "app/boot.h"
 #include "engine/camera.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
+#include "toolkit/ui_builder.h"
 
 void BuildBootScene(engine::Scene& scene) {
   engine::GameObject& cameraObject = scene.CreateGameObject("Loading Camera");

@@ -1,11 +1,14 @@
-#include "core/game_state_ending.h"
+#include "app/ending_view.h"
+#include "game/game.h"
+#include "presentation/audio/play_music_on_enable.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
+#include "toolkit/ui_builder.h"
 
 void BuildEndingScene(engine::Scene& scene) {
   engine::GameObject& canvas = ui::CreateCanvas(scene, "Ending Canvas", 0);
   canvas.AddComponent<EndingView>();
+  if (Game* game = Game::Get()) canvas.AddComponent<PlayMusicOnEnable>().musicToPlay = game->musics.storyOutro;
   ui::AddImage(canvas, "Background", ui::RectSpec::Fill(), ui::palette::Ink).SetRaycastTarget(false);
   ui::TextStyle heading;
   heading.size = 110;

@@ -1,14 +1,17 @@
-#include "core/event_dispatcher.h"
-#include "core/game_events.h"
-#include "core/game_state_intro.h"
+#include "app/view_intro.h"
+#include "foundation/event_dispatcher.h"
+#include "foundation/game_events.h"
+#include "game/game.h"
+#include "presentation/audio/play_music_on_enable.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
 #include "toolkit/select_on_enable.h"
+#include "toolkit/ui_builder.h"
 
 void BuildIntroScene(engine::Scene& scene) {
   engine::GameObject& canvas = ui::CreateCanvas(scene, "Intro Canvas", 0);
   canvas.AddComponent<ViewIntro>();
+  if (Game* game = Game::Get()) canvas.AddComponent<PlayMusicOnEnable>().musicToPlay = game->musics.storyIntro;
   ui::AddImage(canvas, "Background", ui::RectSpec::Fill(), ui::palette::Ink).SetRaycastTarget(false);
 
   ui::TextStyle heading;
@@ -19,7 +22,7 @@ void BuildIntroScene(engine::Scene& scene) {
       .gameObject()
       .AddComponent<LocalizedText>("INTRO_CHOOSE_HERO");
 
-  // Until the hero choice screen arrives: one button per hero starts the game with it.
+  // TODO(intro): the hero choice screen; for now one button per hero starts the game with it.
   engine::UIText* boyLabel = nullptr;
   auto& boy = ui::AddMenuButton(canvas, "Hero Boy", ui::RectSpec::At({0.5f, 0.5f}, {-300, -40}, {460, 120}), "",
                                 Zarn::ButtonID::NONE, &boyLabel);

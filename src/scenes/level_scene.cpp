@@ -1,8 +1,8 @@
 #include "level/level_screen_view.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
 #include "toolkit/select_on_enable.h"
+#include "toolkit/ui_builder.h"
 
 void BuildLevelScene(engine::Scene& scene) {
   engine::GameObject& canvas = ui::CreateCanvas(scene, "Level Canvas", 0);
@@ -15,11 +15,13 @@ void BuildLevelScene(engine::Scene& scene) {
   titleStyle.size = 80;
   titleStyle.face = engine::FontFace::Bold;
   titleStyle.shadow = true;
-  screen.title = &ui::AddText(content, "Level Name", ui::RectSpec::At({0.5f, 0.5f}, {0, 120}, {1600, 110}), "", titleStyle);
+  screen.title =
+      &ui::AddText(content, "Level Name", ui::RectSpec::At({0.5f, 0.5f}, {0, 120}, {1600, 110}), "", titleStyle);
   ui::TextStyle detailsStyle;
   detailsStyle.size = 44;
   detailsStyle.color = ui::palette::Muted;
-  screen.details = &ui::AddText(content, "Details", ui::RectSpec::At({0.5f, 0.5f}, {0, 10}, {1600, 70}), "", detailsStyle);
+  screen.details =
+      &ui::AddText(content, "Details", ui::RectSpec::At({0.5f, 0.5f}, {0, 10}, {1600, 70}), "", detailsStyle);
 
   ui::TextStyle hintStyle;
   hintStyle.size = 30;

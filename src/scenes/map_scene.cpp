@@ -1,7 +1,7 @@
 #include "map/map_level_list_view.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
-#include "scenes/ui_builder.h"
+#include "toolkit/ui_builder.h"
 
 void BuildMapScene(engine::Scene& scene) {
   engine::GameObject& canvas = ui::CreateCanvas(scene, "Map Canvas", 0);
@@ -20,7 +20,8 @@ void BuildMapScene(engine::Scene& scene) {
   view.listRoot = &ui::CreateRect(viewObject, "Entries", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -230}, {1400, 700}});
 
   engine::UIText* backLabel = nullptr;
-  ui::AddMenuButton(canvas, "Back", {{0, 0}, {0, 0}, {0, 0}, {40, 40}, {300, 84}}, "", Zarn::ButtonID::BACK, &backLabel);
+  ui::AddMenuButton(canvas, "Back", {{0, 0}, {0, 0}, {0, 0}, {40, 40}, {300, 84}}, "", Zarn::ButtonID::BACK,
+                    &backLabel);
   backLabel->gameObject().AddComponent<LocalizedText>("BTN_BACK");
 
   scene.HideRootsWhenBuilt();

@@ -4,9 +4,9 @@
 // more frames before it clears, so the newly entered state can lay out before it is seen.
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
+#include "foundation/cross_fader.h"
+#include "foundation/transition.h"
 #include "presentation/view.h"
-#include "toolkit/cross_fader.h"
-#include "toolkit/transition.h"
 
 namespace Zarn {
 
@@ -14,7 +14,7 @@ class FadeView : public View, public ITransition {
  public:
   // Shown while any cover remains. Not the fade view's own object, which must stay active.
   engine::GameObject* canvas = nullptr;
-  engine::Graphic* image = nullptr;      // only its alpha changes
+  engine::Graphic* image = nullptr;  // only its alpha changes
   float fadeDuration = 0.5f;
 
   void Show() override;

@@ -1,7 +1,7 @@
 #include "toolkit/menu_button.h"
 
-#include "core/event_dispatcher.h"
 #include "engine/ui/event_system.h"
+#include "foundation/event_dispatcher.h"
 
 namespace Zarn {
 

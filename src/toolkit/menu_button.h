@@ -1,8 +1,8 @@
 #pragma once
 // A push button that announces itself on the event bus with its ButtonID when pressed (pointer
 // click or submit while selected).
-#include "core/game_events.h"
 #include "engine/ui/button.h"
+#include "foundation/game_events.h"
 #include "toolkit/zarn_selectable.h"
 
 namespace Zarn {
@@ -12,7 +12,9 @@ class MenuButton : public engine::Button, public IZarnSelectable {
   ButtonID eventID = ButtonID::NONE;
   bool selectOnHover = true;
 
-  void SetSelectionChangeHandler(SelectionChangeHandler handler) override { _selectionChangedHandler = std::move(handler); }
+  void SetSelectionChangeHandler(SelectionChangeHandler handler) override {
+    _selectionChangedHandler = std::move(handler);
+  }
   engine::Selectable* GetSelectable() override { return this; }
 
   // Sends MenuButtonEvent(eventID), unless eventID is NONE.

@@ -19,8 +19,8 @@ int FindLine(const GameRun& run, const std::string& fragment, int from) {
 TEST(Boot, LogsEveryStepInOrderAndDrawsTheTitle) {
   std::string dir = TempFolder("boot");
   std::string shot = dir + "/title.png";
-  GameRun run = RunGame({"--headless", "--frames", "60", "--fixed-dt", "0.0166667", "--seed", "7",
-                         "--data-dir", dir + "/data", "--screenshot", "60:" + shot});
+  GameRun run = RunGame({"--headless", "--frames", "60", "--fixed-dt", "0.0166667", "--seed", "7", "--data-dir",
+                         dir + "/data", "--screenshot", "60:" + shot});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   int at = 0;

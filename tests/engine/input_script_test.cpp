@@ -104,9 +104,9 @@ TEST_F(InputScriptTest, PadEventsBeforeAConnectAreReported) {
   engine::LogCapture log;
   Run(script, 1, 2);
   EXPECT_FALSE(Input::GetKey(KeyCode::JoystickButton0));
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning,
-                      "Script frame 2: pad 1 is not connected (add a 'pad connect' line first)."),
-            1);
+  EXPECT_EQ(
+      log.Count(engine::LogLevel::Warning, "Script frame 2: pad 1 is not connected (add a 'pad connect' line first)."),
+      1);
 }
 
 TEST(InputScriptErrors, BadLinesNameFileAndLine) {

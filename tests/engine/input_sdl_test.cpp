@@ -64,12 +64,12 @@ TEST(InputViewport, LetterboxedAndPillarboxedWindowsMapToPicturePixels) {
   pillar.width = 1920;
   pillar.height = 1080;
   const Case cases[] = {
-      {Letterboxed(), {500, 500}, {960, 540}},        // centre
-      {Letterboxed(), {0, 218.75f}, {0, 1080}},       // picture's top-left corner
-      {Letterboxed(), {1000, 781.25f}, {1920, 0}},    // bottom-right corner
-      {Letterboxed(), {500, 100}, {960, 1308}},       // over the top bar: off-picture, not clamped
+      {Letterboxed(), {500, 500}, {960, 540}},      // centre
+      {Letterboxed(), {0, 218.75f}, {0, 1080}},     // picture's top-left corner
+      {Letterboxed(), {1000, 781.25f}, {1920, 0}},  // bottom-right corner
+      {Letterboxed(), {500, 100}, {960, 1308}},     // over the top bar: off-picture, not clamped
       {pillar, {240, 1080}, {0, 0}},
-      {pillar, {100, 540}, {-140, 540}},              // over the left bar
+      {pillar, {100, 540}, {-140, 540}},  // over the left bar
   };
   for (const Case& c : cases) {
     Vec2 p = engine::platform::WindowToPicture(c.window.x, c.window.y, c.viewport);
@@ -97,12 +97,18 @@ TEST_F(InputSdlTest, KeysTranslateToKeyCodesAndIgnoreOsRepeat) {
     SDL_Keycode sym;
     KeyCode code;
   };
-  const Case cases[] = {{SDLK_RETURN, KeyCode::Return}, {SDLK_ESCAPE, KeyCode::Escape},
-                        {SDLK_SPACE, KeyCode::Space},   {SDLK_0, KeyCode::Alpha0},
-                        {SDLK_z, KeyCode::Z},           {SDLK_UP, KeyCode::UpArrow},
-                        {SDLK_F1, KeyCode::F1},         {SDLK_F12, KeyCode::F12},
-                        {SDLK_LSHIFT, KeyCode::LeftShift}, {SDLK_RCTRL, KeyCode::RightControl},
-                        {SDLK_KP_5, KeyCode::Keypad5},  {SDLK_PAUSE, KeyCode::Pause}};
+  const Case cases[] = {{SDLK_RETURN, KeyCode::Return},
+                        {SDLK_ESCAPE, KeyCode::Escape},
+                        {SDLK_SPACE, KeyCode::Space},
+                        {SDLK_0, KeyCode::Alpha0},
+                        {SDLK_z, KeyCode::Z},
+                        {SDLK_UP, KeyCode::UpArrow},
+                        {SDLK_F1, KeyCode::F1},
+                        {SDLK_F12, KeyCode::F12},
+                        {SDLK_LSHIFT, KeyCode::LeftShift},
+                        {SDLK_RCTRL, KeyCode::RightControl},
+                        {SDLK_KP_5, KeyCode::Keypad5},
+                        {SDLK_PAUSE, KeyCode::Pause}};
   for (const Case& c : cases) EXPECT_EQ(engine::platform::KeyCodeFromSdl(c.sym), c.code) << c.sym;
 }
 
@@ -225,6 +231,44 @@ TEST(InputSdlPad, ControllerButtonsAndAxesMapToTheGameNumbering) {
     EXPECT_EQ(axis, c.ours);
     EXPECT_NEAR(value, c.expected, 1e-4);
   }
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event AltKey(Uint32 type, SDL_Keycode sym) {
+  SDL_Event e = Key(type, sym);
+  e.key.keysym.mod = KMOD_LALT;
+  return e;
+}
+
+TEST_F(InputSdlTest, FullscreenKeysStayWithTheWindow) {
+  // Alt+Enter toggles fullscreen; it must not also confirm the menu that is open.
+  engine::platform::BeginInputFrame();
+  Send(Key(SDL_KEYDOWN, SDLK_LALT));
+  EXPECT_TRUE(engine::platform::IsWindowShortcut(AltKey(SDL_KEYDOWN, SDLK_RETURN)));
+  Send(AltKey(SDL_KEYDOWN, SDLK_RETURN));
+  Send(AltKey(SDL_KEYDOWN, SDLK_KP_ENTER));
+  Send(Key(SDL_KEYDOWN, SDLK_F11));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+  EXPECT_FALSE(Input::GetKey(KeyCode::KeypadEnter));
+  EXPECT_FALSE(Input::GetKey(KeyCode::F11));
+  EXPECT_FALSE(Input::GetButtonDown("Submit"));
+  engine::platform::BeginInputFrame();
+  Send(AltKey(SDL_KEYUP, SDLK_RETURN));
+  Send(Key(SDL_KEYUP, SDLK_LALT));
+  Send(Key(SDL_KEYUP, SDLK_F11));
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::Return));
+
+  // Return alone still reaches the game, and a Return held before Alt is still released.
+  engine::platform::BeginInputFrame();
+  Send(Key(SDL_KEYDOWN, SDLK_RETURN));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+  engine::platform::BeginInputFrame();
+  Send(AltKey(SDL_KEYUP, SDLK_RETURN));
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Return));
 }
 
 }  // namespace

@@ -52,13 +52,41 @@ TEST_F(InputStateTest, KeyEdgesLastOneFrame) {
 }
 
 TEST_F(InputStateTest, PressAndReleaseInOneFrameKeepsBothEdges) {
+  // A tap shorter than a frame is latched: pressed and held for its frame, released the next,
+  // so readers of held state (axes, repeats) see it as well as readers of edges.
+  InputInjector::PadConnect(0);
   Frame([] {
     InputInjector::KeyDown(KeyCode::Return);
     InputInjector::KeyUp(KeyCode::Return);
+    InputInjector::SetPadButton(0, PadButton::A, true);
+    InputInjector::SetPadButton(0, PadButton::A, false);
   });
-  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
-  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
-  EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+  for (KeyCode code : {KeyCode::Return, KeyCode::JoystickButton0}) {
+    EXPECT_TRUE(Input::GetKeyDown(code));
+    EXPECT_TRUE(Input::GetKey(code));
+    EXPECT_FALSE(Input::GetKeyUp(code));
+  }
+  EXPECT_TRUE(Input::GetButtonDown("Submit"));
+
+  Frame();
+  for (KeyCode code : {KeyCode::Return, KeyCode::JoystickButton0}) {
+    EXPECT_FALSE(Input::GetKeyDown(code));
+    EXPECT_FALSE(Input::GetKey(code));
+    EXPECT_TRUE(Input::GetKeyUp(code)) << "the release arrives with the next frame";
+  }
+  Frame();
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::Return));
+
+  // Tap, release and tap again inside one frame: one press, still held.
+  Frame([] {
+    InputInjector::KeyDown(KeyCode::X);
+    InputInjector::KeyUp(KeyCode::X);
+    InputInjector::KeyDown(KeyCode::X);
+  });
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::X));
+  Frame();
+  EXPECT_TRUE(Input::GetKey(KeyCode::X)) << "the last event was a press";
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::X));
 }
 
 TEST_F(InputStateTest, PadButtonsAnswerAsKeyCode330PlusIndex) {
@@ -67,9 +95,15 @@ TEST_F(InputStateTest, PadButtonsAnswerAsKeyCode330PlusIndex) {
     int code;
   };
   const Case cases[] = {
-      {PadButton::A, 330},     {PadButton::B, 331},         {PadButton::X, 332},
-      {PadButton::Y, 333},     {PadButton::RightShoulder, 334}, {PadButton::LeftShoulder, 335},
-      {PadButton::Back, 336},  {PadButton::Start, 337},     {PadButton::LeftStick, 338},
+      {PadButton::A, 330},
+      {PadButton::B, 331},
+      {PadButton::X, 332},
+      {PadButton::Y, 333},
+      {PadButton::RightShoulder, 334},
+      {PadButton::LeftShoulder, 335},
+      {PadButton::Back, 336},
+      {PadButton::Start, 337},
+      {PadButton::LeftStick, 338},
       {PadButton::RightStick, 339},
   };
   InputInjector::PadConnect(1, "Second");  // any pad answers the joystick codes
@@ -307,12 +341,27 @@ TEST_F(InputStateTest, KeyNamesRoundTrip) {
     const char* name;
     int code;
   };
-  const Case cases[] = {{"Return", 13}, {"Escape", 27}, {"Space", 32},       {"Alpha0", 48},
-                        {"Alpha9", 57}, {"A", 97},      {"Z", 122},         {"UpArrow", 273},
-                        {"DownArrow", 274}, {"RightArrow", 275}, {"LeftArrow", 276}, {"F1", 282},
-                        {"F12", 293},   {"RightShift", 303}, {"LeftShift", 304}, {"LeftControl", 306},
-                        {"LeftAlt", 308}, {"Mouse0", 323}, {"JoystickButton0", 330},
-                        {"JoystickButton19", 349}, {"KeypadEnter", 271}};
+  const Case cases[] = {{"Return", 13},
+                        {"Escape", 27},
+                        {"Space", 32},
+                        {"Alpha0", 48},
+                        {"Alpha9", 57},
+                        {"A", 97},
+                        {"Z", 122},
+                        {"UpArrow", 273},
+                        {"DownArrow", 274},
+                        {"RightArrow", 275},
+                        {"LeftArrow", 276},
+                        {"F1", 282},
+                        {"F12", 293},
+                        {"RightShift", 303},
+                        {"LeftShift", 304},
+                        {"LeftControl", 306},
+                        {"LeftAlt", 308},
+                        {"Mouse0", 323},
+                        {"JoystickButton0", 330},
+                        {"JoystickButton19", 349},
+                        {"KeypadEnter", 271}};
   for (const Case& c : cases) {
     KeyCode code = KeyCode::None;
     ASSERT_TRUE(engine::KeyCodeFromName(c.name, &code)) << c.name;

@@ -1,11 +1,11 @@
+#include "engine/localization.h"
+
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -46,12 +46,43 @@ TEST_F(LocalizationTest, EnglishAndFrenchHaveTheSameKeysAndNoEmptyText) {
 
 TEST_F(LocalizationTest, KeysTheGameUsesAreTranslated) {
   const char* keys[] = {
-      "BTN_START_GAME", "BTN_CONTINUE", "CONTROLS_PAD_PHONE", "CONTROLS_TOUCH_TABLET", "ON", "OFF", "lets_go",
-      "shop", "teleporter", "inventory_empty", "inventory_empty_desc", "item_not_available", "shop_sell_description",
-      "shop_no_money", "shop_free", "shop_inventory_full", "quest_condition_timer", "quest_condition_noitem",
-      "quest_condition_perfect", "quest_condition_troll", "quest_condition_default", "pnj_outro_fail",
-      "pnj_intro_already_done", "Village", "Plain", "Forest", "Swamp", "Cave", "Desert", "Seaside", "Mangrove",
-      "Mountain", "Volcano", "BTN_RESUME", "BTN_RETRY", "BTN_BACK_TO_MAP", "BTN_QUIT",
+      "BTN_START_GAME",
+      "BTN_CONTINUE",
+      "CONTROLS_PAD_PHONE",
+      "CONTROLS_TOUCH_TABLET",
+      "ON",
+      "OFF",
+      "lets_go",
+      "shop",
+      "teleporter",
+      "inventory_empty",
+      "inventory_empty_desc",
+      "item_not_available",
+      "shop_sell_description",
+      "shop_no_money",
+      "shop_free",
+      "shop_inventory_full",
+      "quest_condition_timer",
+      "quest_condition_noitem",
+      "quest_condition_perfect",
+      "quest_condition_troll",
+      "quest_condition_default",
+      "pnj_outro_fail",
+      "pnj_intro_already_done",
+      "Village",
+      "Plain",
+      "Forest",
+      "Swamp",
+      "Cave",
+      "Desert",
+      "Seaside",
+      "Mangrove",
+      "Mountain",
+      "Volcano",
+      "BTN_RESUME",
+      "BTN_RETRY",
+      "BTN_BACK_TO_MAP",
+      "BTN_QUIT",
   };
   for (const char* language : {"English", "French"}) {
     ASSERT_TRUE(Localization::SetCurrentLanguage(language));
@@ -99,8 +130,8 @@ TEST_F(LocalizationTest, LanguagesAreMatchedWithoutRegardToCase) {
 
 TEST_F(LocalizationTest, StartUpLanguageFollowsTheSystemLocale) {
   const std::pair<const char*, const char*> cases[] = {
-      {"fr_FR.UTF-8", "French"}, {"fr_CA", "French"}, {"FR", "French"},     {"en_GB.UTF-8", "English"},
-      {"de_DE.UTF-8", "English"}, {"C", "English"},   {"", "English"},      {"french", "French"},
+      {"fr_FR.UTF-8", "French"},  {"fr_CA", "French"}, {"FR", "French"}, {"en_GB.UTF-8", "English"},
+      {"de_DE.UTF-8", "English"}, {"C", "English"},    {"", "English"},  {"french", "French"},
   };
   for (auto [locale, language] : cases) {
     Localization::Init(locale);

@@ -91,8 +91,8 @@ TEST_F(ObjectModelTest, ExecutionOrderThenCreationOrder) {
   _engine.Tick(0.016f);
   g_calls.clear();
   _engine.Tick(0.016f);
-  EXPECT_EQ(g_calls, (Calls{"first.Update", "b.Update", "c.Update", "late.Update", "first.LateUpdate",
-                            "b.LateUpdate", "c.LateUpdate", "late.LateUpdate"}));
+  EXPECT_EQ(g_calls, (Calls{"first.Update", "b.Update", "c.Update", "late.Update", "first.LateUpdate", "b.LateUpdate",
+                            "c.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(ObjectModelTest, InactiveObjectsWakeWhenFirstActivated) {
@@ -205,9 +205,8 @@ TEST_F(ObjectModelTest, RectAnchorsFollowTheParentRect) {
 }
 
 TEST_F(ObjectModelTest, ScenesLoadInALaterFrameAndUnload) {
-  engine::SceneManager::RegisterBuilder("TestScene", [](engine::Scene& scene) {
-    scene.CreateGameObject("root").AddComponent<Recorder>("r");
-  });
+  engine::SceneManager::RegisterBuilder(
+      "TestScene", [](engine::Scene& scene) { scene.CreateGameObject("root").AddComponent<Recorder>("r"); });
   engine::Scene* loaded = nullptr;
   auto op = engine::SceneManager::LoadSceneAsync("TestScene", [&](engine::Scene& s) { loaded = &s; });
   EXPECT_FALSE(op->isDone);

@@ -1,10 +1,11 @@
+#include "engine/physics2d.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/physics2d.h"
 
 namespace {
 

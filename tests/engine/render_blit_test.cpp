@@ -34,8 +34,9 @@ engine::SpritePtr Pattern(int width, int height, float pixelsPerUnit, std::initi
   const auto* a = alphas.begin();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      image.SetPixel(x, y, {((x * 53 + y * 17) % 256) / 255.0f, ((x * 29 + y * 71) % 256) / 255.0f,
-                            ((x * 7 + y * 113 + 40) % 256) / 255.0f, *a});
+      image.SetPixel(x, y,
+                     {((x * 53 + y * 17) % 256) / 255.0f, ((x * 29 + y * 71) % 256) / 255.0f,
+                      ((x * 7 + y * 113 + 40) % 256) / 255.0f, *a});
       if (++a == alphas.end()) a = alphas.begin();
     }
   }
@@ -64,7 +65,8 @@ class RenderBlitTest : public ::testing::Test {
   }
   void TearDown() override { engine::ScreenFade::Set(Color::Black(), 0); }
 
-  engine::SpriteRenderer& AddSprite(const engine::SpritePtr& sprite, engine::Vec3 position, Color color = Color::White()) {
+  engine::SpriteRenderer& AddSprite(const engine::SpritePtr& sprite, engine::Vec3 position,
+                                    Color color = Color::White()) {
     auto& r = engine::CreateGameObject("sprite").AddComponent<engine::SpriteRenderer>();
     r.SetSprite(sprite);
     r.SetColor(color);
@@ -110,7 +112,8 @@ class RenderBlitTest : public ::testing::Test {
     Difference d;
     for (size_t i = 0; i < blits.rgba().size(); i += 4) {
       int largest = 0;
-      for (size_t c = 0; c < 4; ++c) largest = std::max(largest, std::abs(blits.rgba()[i + c] - triangles.rgba()[i + c]));
+      for (size_t c = 0; c < 4; ++c)
+        largest = std::max(largest, std::abs(blits.rgba()[i + c] - triangles.rgba()[i + c]));
       d.pixels += largest > 0 ? 1 : 0;
       d.largest = std::max(d.largest, largest);
     }
@@ -156,8 +159,8 @@ TEST_F(RenderBlitTest, MixedSceneIsTheSamePictureEitherWay) {
 
   AddImage({100, 100}, {300, 80}, {0.9f, 0.5f, 0.1f, 1});
   AddImage({130.4f, 150.7f}, {200.3f, 90.6f}, {0.1f, 0.8f, 0.3f, 0.5f});  // blends over the first
-  AddImage({160, 120}, {60, 60}, {1, 1, 1, 0});                          // an invisible hit area
-  AddImage({480, 90}, {60, 60}, {0.2f, 0.2f, 0.9f, 1});  // under the next picture
+  AddImage({160, 120}, {60, 60}, {1, 1, 1, 0});                           // an invisible hit area
+  AddImage({480, 90}, {60, 60}, {0.2f, 0.2f, 0.9f, 1});                   // under the next picture
   AddImage({500.5f, 100.25f}, {90, 72}, {0.8f, 0.8f, 1, 0.6f}, opaque);
   auto& filled = AddImage({620, 100}, {135, 108}, {1, 0.9f, 0.9f, 0.9f}, soft);
   filled.SetType(engine::UIImage::Type::Filled);
@@ -213,11 +216,37 @@ TEST(BlitQuadTest, QuadsBecomeFillsAndCopiesOnlyWhenThePixelsAreTheSame) {
   };
   const SDL_Color white{255, 255, 255, 255}, half{200, 100, 50, 128}, clear{255, 255, 255, 0};
   const Case cases[] = {
-      {"plain, truncated like the triangles", 10.7f, 20.2f, 30.2f, 40.9f, 0, 0, 0, 0, true, half, Kind::Fill, {10, 20, 20, 20}, {}},
+      {"plain, truncated like the triangles",
+       10.7f,
+       20.2f,
+       30.2f,
+       40.9f,
+       0,
+       0,
+       0,
+       0,
+       true,
+       half,
+       Kind::Fill,
+       {10, 20, 20, 20},
+       {}},
       {"texel for texel", 10, 20, 26, 28, 4, 8, 21, 17, false, white, Kind::Copy, {10, 20, 16, 8}, {4, 8, 16, 8}},
       {"whole magnification", 10, 20, 42, 44, 4, 8, 9, 12, false, half, Kind::Copy, {10, 20, 32, 24}, {4, 8, 4, 3}},
       {"uneven magnification", 10, 20, 60, 37, 4, 4, 21, 21, false, white, Kind::Triangles, {}, {}},
-      {"texel for texel across the edge", -5, -3, 11, 5, 4, 8, 21, 17, false, white, Kind::Copy, {-5, -3, 16, 8}, {4, 8, 16, 8}},
+      {"texel for texel across the edge",
+       -5,
+       -3,
+       11,
+       5,
+       4,
+       8,
+       21,
+       17,
+       false,
+       white,
+       Kind::Copy,
+       {-5, -3, 16, 8},
+       {4, 8, 16, 8}},
       {"scaled across the edge", -6, 20, 26, 44, 4, 8, 9, 12, false, white, Kind::Triangles, {}, {}},
       {"mirrored", 26, 20, 10, 28, 4, 8, 21, 17, false, white, Kind::Triangles, {}, {}},
       {"upside down", 10, 28, 26, 20, 4, 8, 21, 17, false, white, Kind::Triangles, {}, {}},
@@ -239,7 +268,8 @@ TEST(BlitQuadTest, QuadsBecomeFillsAndCopiesOnlyWhenThePixelsAreTheSame) {
     }
   }
   // A corner of another colour, or a rotated quad, needs the triangles.
-  SDL_Vertex v[4] = {{{10, 28}, white, {0, 0}}, {{10, 20}, white, {0, 0}}, {{26, 20}, white, {0, 0}}, {{26, 28}, half, {0, 0}}};
+  SDL_Vertex v[4] = {
+      {{10, 28}, white, {0, 0}}, {{10, 20}, white, {0, 0}}, {{26, 20}, white, {0, 0}}, {{26, 28}, half, {0, 0}}};
   EXPECT_EQ(engine::ClassifyQuad(v, true, 64, 64, 1920, 1080).kind, Kind::Triangles);
   v[3].color = white;
   v[1].position.x = 12;
@@ -254,7 +284,7 @@ TEST(BlitQuadTest, ScaledCopiesMatchTheTrianglesOnlyWhereTheirStepsAgree) {
     bool same;
   };
   const Case cases[] = {
-      {16, 16, true}, {2, 18, true},   {5, 45, true},   {2, 6, true},  {16, 48, true}, {30, 1800, true},
+      {16, 16, true}, {2, 18, true},   {5, 45, true},   {2, 6, true},   {16, 48, true},   {30, 1800, true},
       {2, 5, false},  {16, 50, false}, {36, 10, false}, {0, 10, false}, {7, 1900, false},
   };
   for (const Case& c : cases) {

@@ -10,8 +10,8 @@ TEST(RenderLetterboxTest, PictureKeepsItsShapeCentredInAnyWindow) {
     float x, y, width, height;
   };
   const Case cases[] = {
-      {1920, 1080, 0, 0, 1920, 1080},   // same shape
-      {1280, 720, 0, 0, 1280, 720},     // smaller, same shape
+      {1920, 1080, 0, 0, 1920, 1080},    // same shape
+      {1280, 720, 0, 0, 1280, 720},      // smaller, same shape
       {2560, 1080, 320, 0, 1920, 1080},  // wider: bars left and right
       {1000, 1000, 0, 218, 1000, 563},   // square: bars above and below
       {800, 1280, 0, 415, 800, 450},     // portrait

@@ -95,9 +95,9 @@ TEST_F(RenderOffscreenTest, WorldAndUiLandWhereTheCameraAndCanvasPutThem) {
   Image picture = Draw();
   ASSERT_EQ(picture.width(), 1920);
   ASSERT_EQ(picture.height(), 1080);
-  const int cx = 960 + 216, cy = 540 + 108;  // y counted from the bottom
-  EXPECT_TRUE(PixelIs(picture, cx, cy + 50, kRed));      // top row above the centre
-  EXPECT_TRUE(PixelIs(picture, cx, cy - 50, kYellow));   // bottom row below it
+  const int cx = 960 + 216, cy = 540 + 108;                 // y counted from the bottom
+  EXPECT_TRUE(PixelIs(picture, cx, cy + 50, kRed));         // top row above the centre
+  EXPECT_TRUE(PixelIs(picture, cx, cy - 50, kYellow));      // bottom row below it
   EXPECT_TRUE(PixelIs(picture, cx - 60, cy, kBackground));  // half a unit wide
   EXPECT_TRUE(PixelIs(picture, cx, cy + 112, kBackground));
   // The UI image from (100, 50) to (300, 150), origin bottom-left.

@@ -130,8 +130,8 @@ TEST(RenderTextTest, PreferredSizeIsMeasuredInCanvasUnits) {
   text.SetFontSize(40);
   text.SetText("été");
   const Font& font = Regular();
-  EXPECT_FLOAT_EQ(text.preferredSize().x, font.Advance(0xE9) * 2 + font.Advance(U't') + font.Kerning(0xE9, U't') +
-                                              font.Kerning(U't', 0xE9));
+  EXPECT_FLOAT_EQ(text.preferredSize().x,
+                  font.Advance(0xE9) * 2 + font.Advance(U't') + font.Kerning(0xE9, U't') + font.Kerning(U't', 0xE9));
   text.SetFontFace(FontFace::Bold);
   EXPECT_GT(text.preferredSize().x, 0);
 }

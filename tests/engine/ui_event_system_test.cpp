@@ -189,7 +189,8 @@ TEST_F(UiEventSystemTest, WorldCollidersTakeClicksWhenNoGraphicIsHit) {
   Box(*_canvas, "panel", {960 + 216, 540 + 108}).AddComponent<Recorder>();
   g_events.clear();
   Click({960 + 216, 540 + 108});
-  EXPECT_EQ(g_events, (Events{"chest.exit(-1)", "panel.enter(-1)", "panel.down(-1)", "panel.up(-1)", "panel.click(-1)"}));
+  EXPECT_EQ(g_events,
+            (Events{"chest.exit(-1)", "panel.enter(-1)", "panel.down(-1)", "panel.up(-1)", "panel.click(-1)"}));
 }
 
 TEST_F(UiEventSystemTest, EventsBubbleToTheFirstAncestorWithAHandler) {
@@ -310,6 +311,26 @@ TEST_F(UiEventSystemTest, SubmitAndCancelGoToTheSelectedObjectWhileNavigationIsO
   EXPECT_EQ(clicks, 3) << "pointers still work without navigation events";
 }
 
+TEST_F(UiEventSystemTest, ATapShorterThanAFrameStillMovesAndSubmits) {
+  // xdotool, scripts and a slow frame deliver press and release inside one frame.
+  Button& top = ButtonAt("top", {960, 700});
+  Button& bottom = ButtonAt("bottom", {960, 300});
+  int clicks = 0;
+  bottom.onClick.Connect([&] { ++clicks; });
+  top.Select();
+  auto tapWithinFrame = [&](KeyCode key) {
+    Frame([&] {
+      InputInjector::KeyDown(key);
+      InputInjector::KeyUp(key);
+    });
+    Frame();
+  };
+  tapWithinFrame(KeyCode::DownArrow);
+  EXPECT_EQ(_system->currentSelectedGameObject(), &bottom.gameObject());
+  tapWithinFrame(KeyCode::Return);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiEventSystemTest, HeldMoveRepeatsAfterHalfASecondThenTenTimesPerSecond) {
   GameObject& target = Box(*_canvas, "target", {960, 540});
   target.AddComponent<Recorder>();
@@ -318,8 +339,8 @@ TEST_F(UiEventSystemTest, HeldMoveRepeatsAfterHalfASecondThenTenTimesPerSecond) 
   Frame([] { InputInjector::KeyDown(KeyCode::RightArrow); }, 0.04f);
   for (int i = 0; i < 23; ++i) Frame(0.04f);
   // Frame k processes at time (k-1) × 0.04 s: moves at 0, then 0.52 (> 0.5), 0.64, 0.76, 0.88.
-  EXPECT_EQ(g_events, (Events{"target.move2@0", "target.move2@13", "target.move2@16", "target.move2@19",
-                              "target.move2@22"}));
+  EXPECT_EQ(g_events,
+            (Events{"target.move2@0", "target.move2@13", "target.move2@16", "target.move2@19", "target.move2@22"}));
 }
 
 TEST_F(UiEventSystemTest, AMoveWhileNothingIsSelectedCanBringTheLastSelectionBack) {

@@ -1,3 +1,5 @@
+#include "persistence/achievements.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 
 #include "engine/log.h"
 #include "engine/storage.h"
-#include "persistence/achievements.h"
 #include "persistence/save.h"
 #include "temp_data_folder.h"
 
@@ -35,8 +36,7 @@ class AchievementsTest : public ::testing::Test {
 
   static void DoneQuests(Save& save, int count) {
     for (int i = 1; i <= count; ++i) {
-      char name[16];
-      std::snprintf(name, sizeof name, "quest_%02d", i);
+      const std::string name = (i < 10 ? "quest_0" : "quest_") + std::to_string(i);
       save.GetLevel(name).done = true;
     }
   }
@@ -173,10 +173,10 @@ TEST_F(AchievementsTest, CorruptFileIsMovedAsideAndUnlocksStartEmpty) {
   EXPECT_TRUE(Unlocked().empty());
   std::vector<std::string> aside = folder.FilesStartingWith("achievements.json.corrupt-");
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(capture.Count(LogLevel::Error,
-                          "achievements.json is not a list of unlocked achievements; it was moved to " +
-                              folder.path() + "/" + aside[0] + " and achievements are counted from none."),
-            1);
+  EXPECT_EQ(
+      capture.Count(LogLevel::Error, "achievements.json is not a list of unlocked achievements; it was moved to " +
+                                         folder.path() + "/" + aside[0] + " and achievements are counted from none."),
+      1);
 }
 
 TEST_F(AchievementsTest, UnknownEntriesInTheFileAreIgnored) {

@@ -1,9 +1,10 @@
+#include "persistence/inventory_list.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/log.h"
-#include "level/inventory_list.h"
 
 namespace {
 

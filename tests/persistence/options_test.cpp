@@ -1,10 +1,11 @@
+#include "persistence/options.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio_settings.h"
 #include "engine/localization.h"
 #include "engine/storage.h"
 #include "persistence/loc_utils.h"
-#include "persistence/options.h"
 #include "persistence/player_prefs_save.h"
 #include "persistence/save.h"
 #include "temp_data_folder.h"
@@ -15,8 +16,7 @@ class OptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Localization::Init("en_GB.UTF-8");
-    PlayerPrefsSave::Init([this]() -> PlayerPrefsSaveData& { return save.GetPlayerPrefs(); },
-                          [this] { save.Write(); });
+    PlayerPrefsSave::Init([this]() -> PlayerPrefsSaveData& { return save.GetPlayerPrefs(); }, [this] { save.Write(); });
   }
   void TearDown() override {
     PlayerPrefsSave::Init(nullptr, nullptr);

@@ -1,8 +1,9 @@
+#include "persistence/player_prefs_save.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
 #include "engine/storage.h"
-#include "persistence/player_prefs_save.h"
 #include "persistence/save.h"
 #include "temp_data_folder.h"
 
@@ -86,9 +87,9 @@ TEST_F(PlayerPrefsSaveTest, NonFiniteFloatsAreRefused) {
   engine::LogCapture capture;
   PlayerPrefsSave::SetFloat("f", std::numeric_limits<float>::infinity());
   EXPECT_FALSE(PlayerPrefsSave::HasKey("f"));
-  EXPECT_EQ(capture.Count(engine::LogLevel::Warning,
-                          "PlayerPrefs: the value for \"f\" is not a finite number; not stored."),
-            1);
+  EXPECT_EQ(
+      capture.Count(engine::LogLevel::Warning, "PlayerPrefs: the value for \"f\" is not a finite number; not stored."),
+      1);
 }
 
 TEST_F(PlayerPrefsSaveTest, EveryCallUsesTheSaveCurrentAtThatMoment) {

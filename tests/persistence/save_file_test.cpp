@@ -1,9 +1,8 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -31,9 +30,7 @@ std::string TestData(const std::string& name) {
   return text.value_or("");
 }
 
-void WriteRaw(const std::string& name, const std::string& text) {
-  ASSERT_TRUE(Storage::WriteTextAtomic(name, text));
-}
+void WriteRaw(const std::string& name, const std::string& text) { ASSERT_TRUE(Storage::WriteTextAtomic(name, text)); }
 
 Save LargeSave(int gold) {
   Save save;
@@ -99,6 +96,23 @@ TEST(SaveFileTest, CorruptFileIsMovedAsideAndANewSaveStarts) {
     const std::string ending = "; it was moved to " + folder.path() + "/" + aside[0] + " and a new save was started.";
     ASSERT_GE(line.size(), ending.size());
     EXPECT_EQ(line.substr(line.size() - ending.size()), ending);
+  }
+}
+
+TEST(SaveFileTest, AMistypedVersionMakesTheFileUnreadableAndItIsKeptAside) {
+  const std::string v2 = TestData("save_v2.json");
+  const std::regex version(R"("version"\s*:\s*2)");
+  ASSERT_TRUE(std::regex_search(v2, version));
+  for (const char* mistyped : {"1.0", "\"1\"", "null", "2.5", "[2]"}) {
+    TempDataFolder folder;
+    const std::string text = std::regex_replace(v2, version, std::string("\"version\": ") + mistyped);
+    WriteRaw("save.json", text);
+    LogCapture capture;
+    EXPECT_TRUE(Save::Read() == Save()) << mistyped;
+    std::vector<std::string> aside = folder.FilesStartingWith("save.json.corrupt-");
+    ASSERT_EQ(aside.size(), 1u) << mistyped;
+    EXPECT_EQ(Storage::ReadText(aside[0]).value_or(""), text);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1) << mistyped;
   }
 }
 
@@ -179,8 +193,8 @@ TEST(SaveFileTest, WriterKilledMidWriteLeavesOldOrNewSave) {
 
     std::optional<std::string> text = Storage::ReadText("save.json");
     ASSERT_TRUE(text.has_value()) << "round " << round;
-    ASSERT_TRUE(*text == oldText || *text == newText) << "round " << round << ": torn save of " << text->size()
-                                                      << " bytes";
+    ASSERT_TRUE(*text == oldText || *text == newText)
+        << "round " << round << ": torn save of " << text->size() << " bytes";
   }
   EXPECT_GT(completedWrites, 0);
 

@@ -1,3 +1,5 @@
+#include "persistence/save.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "persistence/save.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ Save FilledSave() {
   return save;
 }
 
-TEST(SaveTest, NewSaveHasTheExactFileText) {
-  EXPECT_EQ(Save().ToText(), NEW_SAVE_TEXT);
-}
+TEST(SaveTest, NewSaveHasTheExactFileText) { EXPECT_EQ(Save().ToText(), NEW_SAVE_TEXT); }
 
 TEST(SaveTest, FilledSaveWritesEveryFieldInFileOrder) {
   EXPECT_EQ(FilledSave().ToText(),
@@ -71,7 +70,8 @@ TEST(SaveTest, RoundTripKeepsEverything) {
 }
 
 TEST(SaveTest, FloatsReadBackAsTheSameFloat) {
-  const float values[] = {0.1f, 1.0f / 3.0f, -2.5f, 1e-30f, FLT_MIN, FLT_MAX, -FLT_MAX, 1.4e-45f, 16777216.0f, 0.0f, -0.0f};
+  const float values[] = {0.1f,     1.0f / 3.0f, -2.5f,       1e-30f, FLT_MIN, FLT_MAX,
+                          -FLT_MAX, 1.4e-45f,    16777216.0f, 0.0f,   -0.0f};
   Save save;
   for (float v : values) save.GetPlayerPrefs().FloatValues.push_back({"k", v});
   std::optional<Save> read = Save::FromText(save.ToText());

@@ -138,6 +138,27 @@ TEST_F(ViewTest, HidingAFocusedChildViewFocusesItsParent) {
   EXPECT_EQ(g_calls, (Calls{"V2.Visible(0) child 0", "V2.Interactable(0)", "V1.Interactable(1)"}));
 }
 
+TEST_F(ViewTest, LinksToADestroyedParentOrChildReadNull) {
+  ViewA& parent = MakeView<ViewA>(false);
+  ViewB& child = MakeView<ViewB>(false);
+  ViewC& other = MakeView<ViewC>(false);
+  parent.AddChild(&child);
+  parent.AddChild(&other);
+  child.SetVisible(true);
+  ASSERT_TRUE(child.HasFocus());
+
+  engine::DestroyImmediate(&parent.gameObject());
+  EXPECT_EQ(child.parent(), nullptr);
+  child.SetVisible(false);  // hands the focus to a parent that is gone: nothing to do
+  EXPECT_FALSE(child.IsVisible());
+
+  ViewA& newParent = MakeView<ViewA>(false);
+  newParent.AddChild(&child);
+  newParent.AddChild(&other);
+  engine::DestroyImmediate(&other.gameObject());
+  EXPECT_EQ(newParent.children(), (std::vector<INode*>{&child}));
+}
+
 TEST_F(ViewTest, RegistersAtCreationInjectsAtStartUnregistersWhenDestroyed) {
   engine::LogCapture log;
   engine::Template scene{"screen", [](engine::GameObject& root) {

@@ -1,6 +1,7 @@
+#include "puzzle/bit.h"
+
 #include <gtest/gtest.h>
 
-#include "puzzle/bit.h"
 #include "puzzle/line_group.h"
 #include "puzzle/player_line_mask.h"
 

@@ -1,3 +1,5 @@
+#include "puzzle/grid_data_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/storage.h"
-#include "puzzle/grid_data_loader.h"
 #include "puzzle/text_art.h"
 
 namespace {
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TextGridReaderTest,
     testing::Values(
         TextCase{"Valid", {"title", "", "3 2", "", "# . #", ". # ."}, 3, 2, ".#.\n#.#\n", 0},
-        TextCase{"LinesAfterTheRowsAreIgnored", {"t", "", "2 1", "", "# #", "garbage line", "# # # #"}, 2, 1, "##\n", 0},
+        TextCase{
+            "LinesAfterTheRowsAreIgnored", {"t", "", "2 1", "", "# #", "garbage line", "# # # #"}, 2, 1, "##\n", 0},
         TextCase{"RowsAreTrimmedOfSpaces", {"t", "", "2 2", "", "  # .  ", " . #"}, 2, 2, ".#\n#.\n", 0},
         TextCase{"OnlyAHashIsFilled", {"t", "", "4 1", "", "0 . x ##"}, 4, 1, "....\n", 0},
         TextCase{"DoubleSpaceMakesAnEmptyToken", {"t", "", "3 1", "", "#  #"}, 3, 1, "#.#\n", 0},
@@ -92,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"NoNumberAtAll", {"t", "", "w h", "", "#"}, 0, 0, "", 1},
         TextCase{"NegativeSizeIsRefused", {"t", "", "-3 2", "", "# . #"}, 0, 0, "", 1},
         TextCase{"HugeSizeIsRefused", {"t", "", "100000 100000"}, 0, 0, "", 1},
-        TextCase{"RowWithTooFewTokensStopsReading", {"t", "", "3 3", "", "# # #", "# .", "# # #"}, 3, 3,
+        TextCase{"RowWithTooFewTokensStopsReading",
+                 {"t", "", "3 3", "", "# # #", "# .", "# # #"},
+                 3,
+                 3,
                  "...\n"
                  "#..\n"
                  "###\n",
@@ -134,8 +139,7 @@ TEST_F(GridFileTest, PathLeavingTheFolderIsRefused) {
   LogCapture log;
   GridData grid = GridDataLoader::Load("../StreamingAssets/Grids/mixed_line_endings.txt");
   EXPECT_EQ(grid.Size(), engine::Vec2Int(0, 0));
-  EXPECT_EQ(log.Count(LogLevel::Error,
-                      "Refused grid file path \"../StreamingAssets/Grids/mixed_line_endings.txt\"."),
+  EXPECT_EQ(log.Count(LogLevel::Error, "Refused grid file path \"../StreamingAssets/Grids/mixed_line_endings.txt\"."),
             1);
 }
 

@@ -1,9 +1,10 @@
+#include "puzzle/grid_data.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "puzzle/grid_data.h"
 #include "puzzle/text_art.h"
 
 namespace {

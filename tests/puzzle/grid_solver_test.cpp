@@ -1,10 +1,11 @@
+#include "puzzle/grid_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "puzzle/grid_solver.h"
 #include "puzzle/text_art.h"
 
 namespace {

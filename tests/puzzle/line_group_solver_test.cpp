@@ -1,3 +1,5 @@
+#include "puzzle/line_group_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "puzzle/line_group_solver.h"
 
 namespace {
 
@@ -39,36 +40,57 @@ TEST_P(LineGroupSolverCaseTest, FastAndEnumerationGiveTheExpectedAnswer) {
   EXPECT_EQ(solver.IsGroupFinished(c.group, c.groupIndex, c.lineLength, c.clue, mask), c.finished);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineGroupSolverCaseTest,
-    testing::Values(
-        // Clue 1 1 on 5 cells, only cell 0 filled: the first group can only start at 0.
-        Case{"FirstGroupPinnedByAFilledCell", {1, 1}, 5, "#....", {0, 1}, 0, true},
-        Case{"SecondGroupStillFree", {1, 1}, 5, "#....", {2, 1}, 1, false},
-        // Cell 2 could be either group of clue 1 1.
-        Case{"FilledCellThatAnotherGroupCouldTake", {1, 1}, 5, "..#..", {2, 1}, 0, false},
-        Case{"EmptyClueNeverCompletes", {}, 5, "xxxxx", {0, 1}, 0, false},
-        Case{"ClueTooLongForTheLine", {3, 2}, 5, "###.#", {0, 3}, 0, false},
-        Case{"MarksContradictingEveryPlacement", {3}, 3, "#x#", {0, 3}, 0, false},
-        Case{"EveryCellDecided", {2, 1, 3}, 10, "x##x#xx###", {4, 1}, 1, true},
-        Case{"EveryCellDecidedLastGroup", {2, 1, 3}, 10, "x##x#xx###", {7, 3}, 2, true},
-        Case{"EmptyMaskWithAnExactFit", {2, 1}, 4, "....", {3, 1}, 1, true},
-        Case{"EmptyMaskWithRoomToSpare", {2, 1}, 5, "....", {0, 2}, 0, false},
-        Case{"FilledCellsBeforeTheGroupPullItLeft", {2}, 5, ".##..", {1, 2}, 0, true},
-        Case{"SolutionElsewhereThanTheMarksAllow", {2}, 5, "#....", {1, 2}, 0, false},
-        Case{"LengthDifferentFromTheClue", {2, 1}, 4, "##x#", {0, 1}, 0, false},
-        Case{"IndexOutsideTheClue", {2, 1}, 4, "##x#", {3, 1}, 2, false},
-        Case{"GroupGivenUnderAnotherIndex", {1, 1}, 3, "#x#", {2, 1}, 0, false},
-        Case{"KnownEmptyCellsPinAGroup", {1, 2}, 7, "x#x##xx", {3, 2}, 1, true},
-        Case{"FullLengthLine", {32}, 32, "################################", {0, 32}, 0, true},
-        Case{"NineOnesOnThirtyTwoAllDecided", {1, 1, 1, 1, 1, 1, 1, 1, 1}, 32,
-             "#x#x#x#x#x#x#x#x#xxxxxxxxxxxxxxx", {8, 1}, 4, true}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LineGroupSolverCaseTest,
+                         testing::Values(
+                             // Clue 1 1 on 5 cells, only cell 0 filled: the first group can only start at 0.
+                             Case{"FirstGroupPinnedByAFilledCell", {1, 1}, 5, "#....", {0, 1}, 0, true},
+                             Case{"SecondGroupStillFree", {1, 1}, 5, "#....", {2, 1}, 1, false},
+                             // Cell 2 could be either group of clue 1 1.
+                             Case{"FilledCellThatAnotherGroupCouldTake", {1, 1}, 5, "..#..", {2, 1}, 0, false},
+                             Case{"EmptyClueNeverCompletes", {}, 5, "xxxxx", {0, 1}, 0, false},
+                             Case{"ClueTooLongForTheLine", {3, 2}, 5, "###.#", {0, 3}, 0, false},
+                             Case{"MarksContradictingEveryPlacement", {3}, 3, "#x#", {0, 3}, 0, false},
+                             Case{"EveryCellDecided", {2, 1, 3}, 10, "x##x#xx###", {4, 1}, 1, true},
+                             Case{"EveryCellDecidedLastGroup", {2, 1, 3}, 10, "x##x#xx###", {7, 3}, 2, true},
+                             Case{"EmptyMaskWithAnExactFit", {2, 1}, 4, "....", {3, 1}, 1, true},
+                             Case{"EmptyMaskWithRoomToSpare", {2, 1}, 5, "....", {0, 2}, 0, false},
+                             Case{"FilledCellsBeforeTheGroupPullItLeft", {2}, 5, ".##..", {1, 2}, 0, true},
+                             Case{"SolutionElsewhereThanTheMarksAllow", {2}, 5, "#....", {1, 2}, 0, false},
+                             Case{"LengthDifferentFromTheClue", {2, 1}, 4, "##x#", {0, 1}, 0, false},
+                             Case{"IndexOutsideTheClue", {2, 1}, 4, "##x#", {3, 1}, 2, false},
+                             Case{"GroupGivenUnderAnotherIndex", {1, 1}, 3, "#x#", {2, 1}, 0, false},
+                             Case{"KnownEmptyCellsPinAGroup", {1, 2}, 7, "x#x##xx", {3, 2}, 1, true},
+                             Case{"FullLengthLine", {32}, 32, "################################", {0, 32}, 0, true},
+                             Case{"NineOnesOnThirtyTwoAllDecided",
+                                  {1, 1, 1, 1, 1, 1, 1, 1, 1},
+                                  32,
+                                  "#x#x#x#x#x#x#x#x#xxxxxxxxxxxxxxx",
+                                  {8, 1},
+                                  4,
+                                  true}),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(LineGroupSolverTest, MaxIndicesLeaveRoomForLaterGroups) {
   std::vector<int> result = {99};
   LineGroupSolver::ComputeMaxIndices({2, 1, 3}, 10, result);
   EXPECT_EQ(result, (std::vector<int>{99, 2, 5, 7}));
+}
+
+TEST(LineGroupSolverTest, ThePublicSearchStepsAreSafeOnAFreshSolverAndAfterTheClueIsGone) {
+  LineGroupSolver fresh;
+  EXPECT_FALSE(fresh.CheckAllCombinaison());
+  EXPECT_FALSE(fresh.BuildCombinaisons(0, 0));
+
+  LineGroupSolver solver;
+  PlayerLineMask mask;
+  {
+    std::vector<int> sizes{2, 1};  // gone before the search is re-run
+    EXPECT_TRUE(solver.IsGroupFinishedByEnumeration(LineGroup(0, 2), 0, 4, sizes, mask));
+  }
+  std::vector<int> other(64, 9);  // reuses the freed memory with other numbers, if the allocator likes
+  EXPECT_TRUE(solver.CheckAllCombinaison()) << "the search re-runs on its own copy of the clue";
+  EXPECT_FALSE(solver.BuildCombinaisons(5, 0)) << "a group index outside the clue";
+  EXPECT_FALSE(solver.BuildCombinaisons(-1, 0));
 }
 
 TEST(LineGroupSolverTest, PrintCombinaisonDrawsTheCells) {

@@ -1,9 +1,9 @@
+#include "puzzle/line_placements.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
-
-#include "puzzle/line_placements.h"
 
 namespace {
 

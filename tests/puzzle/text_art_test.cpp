@@ -1,8 +1,8 @@
+#include "puzzle/text_art.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "puzzle/text_art.h"
 
 namespace {
 

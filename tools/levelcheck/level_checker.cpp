@@ -8,13 +8,13 @@
 #include <regex>
 #include <sstream>
 
+#include "content/biome_data.h"
+#include "content/level_content.h"
+#include "content/level_description_registry.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/storage.h"
-#include "level/biome_data.h"
-#include "level/level_content.h"
-#include "level/level_description_registry.h"
 #include "puzzle/grid_data_loader.h"
 #include "puzzle/grid_solver.h"
 #include "puzzle/text_art.h"
@@ -139,8 +139,7 @@ void LevelChecker::CheckLevel(const std::string& name, std::ostream& out) {
   }
   int px = 0, py = 0;
   if (FindAmbiguousPixel(*image, px, py)) {
-    Fail(out, name, *pictureFile,
-         engine::Format("pixel ({0}, {1}) is not opaque black or white", px, py));
+    Fail(out, name, *pictureFile, engine::Format("pixel ({0}, {1}) is not opaque black or white", px, py));
   }
   GridData grid = GridDataLoader::Load(*image);
   if (!IsSupportedWidth(grid.width)) {
@@ -225,7 +224,8 @@ void LevelChecker::CheckRegistry(const std::vector<std::string>& levels, std::os
   }
   for (const std::string& level : levels) {
     const auto& names = registry->descriptionNames;
-    if (std::find(names.begin(), names.begin() + static_cast<long>(pairs), level) == names.begin() + static_cast<long>(pairs)) {
+    if (std::find(names.begin(), names.begin() + static_cast<long>(pairs), level) ==
+        names.begin() + static_cast<long>(pairs)) {
       Fail(out, level, file, "no description for this level");
     }
   }
@@ -259,12 +259,17 @@ void LevelChecker::CheckBiomes(std::ostream& out) {
       for (const auto& d : cells) checker = std::max(checker, Contrast(c, d));
     }
     for (const auto& c : strips) numbers = std::min(numbers, Contrast(c, black));
-    if (fill < 7) Fail(out, path, *file, "a cell colour is too dark against filled cells (" + Ratio(fill) + ", 7:1 needed)");
-    if (numbers < 7) Fail(out, path, *file, "a clue strip is too dark for the numbers (" + Ratio(numbers) + ", 7:1 needed)");
+    if (fill < 7)
+      Fail(out, path, *file, "a cell colour is too dark against filled cells (" + Ratio(fill) + ", 7:1 needed)");
+    if (numbers < 7)
+      Fail(out, path, *file, "a clue strip is too dark for the numbers (" + Ratio(numbers) + ", 7:1 needed)");
     if (strong < 3) Fail(out, path, *file, "strong lines too faint (" + Ratio(strong) + ", 3:1 needed)");
     if (thin < 1.3) Fail(out, path, *file, "thin lines too faint (" + Ratio(thin) + ", 1.3:1 needed)");
-    if (checker > 1.2) Fail(out, path, *file, "cell colours differ too much to read as one board (" + Ratio(checker) + ", 1.2:1 at most)");
-    if (biome->background.empty() || biome->chestSoil.empty()) Fail(out, path, *file, "background and chestSoil must name sprites");
+    if (checker > 1.2)
+      Fail(out, path, *file,
+           "cell colours differ too much to read as one board (" + Ratio(checker) + ", 1.2:1 at most)");
+    if (biome->background.empty() || biome->chestSoil.empty())
+      Fail(out, path, *file, "background and chestSoil must name sprites");
     if (_failures == failuresBefore) {
       out << "ok   " << std::left << std::setw(22) << path << "fill " << Ratio(fill) << ", numbers " << Ratio(numbers)
           << ", strong lines " << Ratio(strong) << ", thin lines " << Ratio(thin) << "\n";
@@ -291,8 +296,8 @@ int LevelChecker::Run(std::ostream& out) {
   CheckBiomes(out);
   const double total = std::chrono::duration<double>(Clock::now() - start).count();
 
-  out << std::fixed << std::setprecision(3) << "checked " << levels.size() << " levels: "
-      << (_failures == 0 ? "all good" : engine::Format("{0} faults", _failures)) << "; solving took "
+  out << std::fixed << std::setprecision(3) << "checked " << levels.size()
+      << " levels: " << (_failures == 0 ? "all good" : engine::Format("{0} faults", _failures)) << "; solving took "
       << _solveSeconds * 1000 << " ms, the whole check " << total * 1000 << " ms\n";
   return _failures == 0 ? 0 : 1;
 }

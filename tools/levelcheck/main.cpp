@@ -62,7 +62,8 @@ int Preview(const std::string& input, const std::string& output, int scale) {
     for (int y = 0; y < grid.height; ++y) {
       if (!grid.IsGoodCell(x, y)) continue;
       for (int i = 0; i < scale; ++i) {
-        for (int j = 0; j < scale; ++j) image.SetPixel(x * scale + i, y * scale + j, engine::Color(0.1f, 0.1f, 0.1f, 1));
+        for (int j = 0; j < scale; ++j)
+          image.SetPixel(x * scale + i, y * scale + j, engine::Color(0.1f, 0.1f, 0.1f, 1));
       }
     }
   }

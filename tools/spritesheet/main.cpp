@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/image.h"
 #include "engine/render/sprite.h"
@@ -23,9 +22,7 @@ engine::Color Blend(engine::Color under, engine::Color over) {
   return {over.r * a + under.r * (1 - a), over.g * a + under.g * (1 - a), over.b * a + under.b * (1 - a), 1};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc < 4) {
     std::cerr << "usage: gridbound-spritesheet OUT.png SCALE FILE.json...\n";
     return 2;
@@ -99,4 +96,15 @@ int main(int argc, char** argv) {
   }
   std::cout << "wrote " << argv[1] << " with " << sprites.size() << " sprites\n";
   return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "gridbound-spritesheet: " << e.what() << "\n";
+    return 1;
+  }
 }

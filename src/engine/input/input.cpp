@@ -81,8 +81,7 @@ float EntryValue(const InputState& s, size_t i, bool raw) {
 }
 
 bool KeyEntryHas(const AxisDefinition& d, bool (*query)(KeyCode)) {
-  return query(d.positiveButton) || query(d.negativeButton) || query(d.altPositiveButton) ||
-         query(d.altNegativeButton);
+  return query(d.positiveButton) || query(d.negativeButton) || query(d.altPositiveButton) || query(d.altNegativeButton);
 }
 
 // Walks the entries named `name`; false (and a one-time error) when there is none.
@@ -184,6 +183,14 @@ bool Input::anyKeyDown() {
   return false;
 }
 
+bool Input::anyKeyboardKeyDown() {
+  const InputState& s = State();
+  for (int i = 1; i < ToInt(KeyCode::Mouse0); ++i) {
+    if (s.keys[i].down && !s.keys[i].suppressed) return true;
+  }
+  return false;
+}
+
 Vec2 Input::mousePosition() { return State().mousePosition; }
 bool Input::mousePresent() { return State().mousePresent; }
 Vec2 Input::mouseScrollDelta() { return State().scrollDelta; }
@@ -192,8 +199,7 @@ bool Input::GetMouseButton(int button) {
   return button >= 0 && button < kMouseButtonCount && GetKey(static_cast<KeyCode>(ToInt(KeyCode::Mouse0) + button));
 }
 bool Input::GetMouseButtonDown(int button) {
-  return button >= 0 && button < kMouseButtonCount &&
-         GetKeyDown(static_cast<KeyCode>(ToInt(KeyCode::Mouse0) + button));
+  return button >= 0 && button < kMouseButtonCount && GetKeyDown(static_cast<KeyCode>(ToInt(KeyCode::Mouse0) + button));
 }
 bool Input::GetMouseButtonUp(int button) {
   return button >= 0 && button < kMouseButtonCount && GetKeyUp(static_cast<KeyCode>(ToInt(KeyCode::Mouse0) + button));
@@ -242,10 +248,12 @@ float Input::GetPadAxis(int pad, PadAxis axis) {
   const detail::PadState& p = State().pads[pad];
   if (!p.connected) return 0;
   if (axis == PadAxis::DPadX) {
-    return (GetPadButton(pad, PadButton::DPadRight) ? 1.0f : 0.0f) - (GetPadButton(pad, PadButton::DPadLeft) ? 1.0f : 0.0f);
+    return (GetPadButton(pad, PadButton::DPadRight) ? 1.0f : 0.0f) -
+           (GetPadButton(pad, PadButton::DPadLeft) ? 1.0f : 0.0f);
   }
   if (axis == PadAxis::DPadY) {
-    return (GetPadButton(pad, PadButton::DPadUp) ? 1.0f : 0.0f) - (GetPadButton(pad, PadButton::DPadDown) ? 1.0f : 0.0f);
+    return (GetPadButton(pad, PadButton::DPadUp) ? 1.0f : 0.0f) -
+           (GetPadButton(pad, PadButton::DPadDown) ? 1.0f : 0.0f);
   }
   int a = static_cast<int>(axis);
   return p.axisSuppressed[a] ? 0.0f : p.axes[a];
@@ -403,5 +411,8 @@ std::vector<AxisDefinition> Input::DefaultAxisDefinitions() {
 }
 
 bool Input::hasFocus() { return State().focused; }
+
+bool Input::cursorVisible() { return State().cursorVisible; }
+void Input::SetCursorVisible(bool visible) { State().cursorVisible = visible; }
 
 }  // namespace engine

@@ -86,12 +86,14 @@ class Input {
   static bool GetKeyUp(KeyCode code);    // went up this frame
   static bool anyKey();
   static bool anyKeyDown();
+  // A keyboard key (not a mouse or pad button) went down this frame.
+  static bool anyKeyboardKeyDown();
 
   // Mouse: picture pixels, origin bottom-left; off-picture positions are reported as they are
   // (negative or past the picture size). (-1, -1) until the mouse is first seen.
   static Vec2 mousePosition();
   static bool mousePresent();
-  static Vec2 mouseScrollDelta();  // this frame; y > 0 scrolls up
+  static Vec2 mouseScrollDelta();          // this frame; y > 0 scrolls up
   static bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
@@ -135,6 +137,10 @@ class Input {
 
   // False while the window has no keyboard focus.
   static bool hasFocus();
+
+  // Whether the window shows the mouse cursor (applied at the start of the next frame).
+  static bool cursorVisible();
+  static void SetCursorVisible(bool visible);
 };
 
 // Feeds Input. The SDL translation, the script player and tests all go through it. Positions

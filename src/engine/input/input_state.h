@@ -13,28 +13,33 @@ struct KeyState {
   bool down = false;        // this frame
   bool up = false;          // this frame
   bool suppressed = false;  // held through ResetInputAxes: reads released until let go
+  // Released in the frame it went down: it reads held for that frame and its release is
+  // reported at the start of the next, so every reader of the frame sees the tap.
+  bool pendingUp = false;
 };
 
 struct PadState {
   bool connected = false;
   std::string name;
   uint32_t held = 0, down = 0, up = 0, suppressed = 0;  // one bit per PadButton index
+  uint32_t pendingUp = 0;  // released in the frame they went down (see KeyState::pendingUp)
   float axes[kPadStoredAxes] = {};
   bool axisSuppressed[kPadStoredAxes] = {};
 };
 
 struct TouchSlot {
   Touch touch;
-  Vec2 frameStart;               // position at the start of the frame, for the delta
-  bool hasPendingEnd = false;    // ended in the frame it began: reported as ended next frame
+  Vec2 frameStart;             // position at the start of the frame, for the delta
+  bool hasPendingEnd = false;  // ended in the frame it began: reported as ended next frame
   TouchPhase pendingEnd = TouchPhase::Ended;
 };
 
 struct AxisRuntime {
-  float value = 0;           // smoothed value of a KeyOrButton entry
+  float value = 0;  // smoothed value of a KeyOrButton entry
   bool pressedAtFrameStart = false;
 };
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the compiler's own array-copy loop.
 struct InputState {
   InputState();
 
@@ -46,6 +51,7 @@ struct InputState {
   bool simulateMouseWithTouches = true;
   int primaryFinger = -1;
   bool focused = true;
+  bool cursorVisible = true;
 
   PadState pads[kMaxPads];
 

@@ -47,14 +47,10 @@ struct NamedAxis {
   PadAxis axis;
 };
 constexpr NamedAxis kPadAxes[] = {
-    {"LeftX", PadAxis::LeftX},
-    {"LeftY", PadAxis::LeftY},
-    {"RightX", PadAxis::RightX},
-    {"RightY", PadAxis::RightY},
-    {"LT", PadAxis::LeftTrigger},
-    {"LeftTrigger", PadAxis::LeftTrigger},
-    {"RT", PadAxis::RightTrigger},
-    {"RightTrigger", PadAxis::RightTrigger},
+    {"LeftX", PadAxis::LeftX},     {"LeftY", PadAxis::LeftY},
+    {"RightX", PadAxis::RightX},   {"RightY", PadAxis::RightY},
+    {"LT", PadAxis::LeftTrigger},  {"LeftTrigger", PadAxis::LeftTrigger},
+    {"RT", PadAxis::RightTrigger}, {"RightTrigger", PadAxis::RightTrigger},
 };
 
 // Splits one line into words; '#' starts a comment.
@@ -84,7 +80,8 @@ class LineParser {
   std::string Parse() {
     long long frame = 0;
     auto [ptr, ec] = std::from_chars(_w[0].data(), _w[0].data() + _w[0].size(), frame);
-    if (ec != std::errc() || ptr != _w[0].data() + _w[0].size()) return Format("expected a frame number, got '{0}'", _w[0]);
+    if (ec != std::errc() || ptr != _w[0].data() + _w[0].size())
+      return Format("expected a frame number, got '{0}'", _w[0]);
     if (frame < 1) return "frame numbers count from 1";
     _frame = frame;
     if (_w.size() < 2) return "missing the device (key, pad, mouse, touch or quit)";
@@ -245,7 +242,8 @@ class LineParser {
     pad = 0;
     if (_w.size() <= index) return "";
     auto [ptr, ec] = std::from_chars(_w[index].data(), _w[index].data() + _w[index].size(), pad);
-    if (ec != std::errc() || ptr != _w[index].data() + _w[index].size()) return Format("bad pad number '{0}'", _w[index]);
+    if (ec != std::errc() || ptr != _w[index].data() + _w[index].size())
+      return Format("bad pad number '{0}'", _w[index]);
     if (pad < 0 || pad >= kMaxPads) return Format("pad {0} out of range (0 to {1})", pad, kMaxPads - 1);
     return Trailing(index + 1);
   }
@@ -310,21 +308,37 @@ void ScriptPlayer::Apply(long long frame) {
   // Events of frames that were skipped are applied late rather than lost.
   while (_next < _events.size() && _events[_next].frame <= frame) {
     const Event& e = _events[_next++];
-    bool needsPad = e.kind == Event::Kind::PadButtonDown || e.kind == Event::Kind::PadButtonUp ||
-                    e.kind == Event::Kind::PadAxis;
+    bool needsPad =
+        e.kind == Event::Kind::PadButtonDown || e.kind == Event::Kind::PadButtonUp || e.kind == Event::Kind::PadAxis;
     if (needsPad && !Input::padConnected(e.pad)) {
       Log::Warning("Script frame {0}: pad {1} is not connected (add a 'pad connect' line first).", e.frame, e.pad);
       continue;
     }
     switch (e.kind) {
-      case Event::Kind::KeyDown: InputInjector::SetKey(static_cast<KeyCode>(e.code), true); break;
-      case Event::Kind::KeyUp: InputInjector::SetKey(static_cast<KeyCode>(e.code), false); break;
-      case Event::Kind::PadConnect: InputInjector::PadConnect(e.pad, "Scripted pad"); break;
-      case Event::Kind::PadDisconnect: InputInjector::PadDisconnect(e.pad); break;
-      case Event::Kind::PadButtonDown: InputInjector::SetPadButton(e.pad, static_cast<PadButton>(e.code), true); break;
-      case Event::Kind::PadButtonUp: InputInjector::SetPadButton(e.pad, static_cast<PadButton>(e.code), false); break;
-      case Event::Kind::PadAxis: InputInjector::SetPadAxis(e.pad, static_cast<PadAxis>(e.code), e.value); break;
-      case Event::Kind::MouseMove: InputInjector::MouseMove(FromTopLeft(e.x, e.y)); break;
+      case Event::Kind::KeyDown:
+        InputInjector::SetKey(static_cast<KeyCode>(e.code), true);
+        break;
+      case Event::Kind::KeyUp:
+        InputInjector::SetKey(static_cast<KeyCode>(e.code), false);
+        break;
+      case Event::Kind::PadConnect:
+        InputInjector::PadConnect(e.pad, "Scripted pad");
+        break;
+      case Event::Kind::PadDisconnect:
+        InputInjector::PadDisconnect(e.pad);
+        break;
+      case Event::Kind::PadButtonDown:
+        InputInjector::SetPadButton(e.pad, static_cast<PadButton>(e.code), true);
+        break;
+      case Event::Kind::PadButtonUp:
+        InputInjector::SetPadButton(e.pad, static_cast<PadButton>(e.code), false);
+        break;
+      case Event::Kind::PadAxis:
+        InputInjector::SetPadAxis(e.pad, static_cast<PadAxis>(e.code), e.value);
+        break;
+      case Event::Kind::MouseMove:
+        InputInjector::MouseMove(FromTopLeft(e.x, e.y));
+        break;
       case Event::Kind::MouseDown:
         InputInjector::MouseMove(FromTopLeft(e.x, e.y));
         InputInjector::SetMouseButton(e.code, true);
@@ -333,9 +347,15 @@ void ScriptPlayer::Apply(long long frame) {
         InputInjector::MouseMove(FromTopLeft(e.x, e.y));
         InputInjector::SetMouseButton(e.code, false);
         break;
-      case Event::Kind::TouchDown: InputInjector::TouchBegin(e.code, FromTopLeft(e.x, e.y)); break;
-      case Event::Kind::TouchMove: InputInjector::TouchMove(e.code, FromTopLeft(e.x, e.y)); break;
-      case Event::Kind::TouchUp: InputInjector::TouchEnd(e.code, FromTopLeft(e.x, e.y)); break;
+      case Event::Kind::TouchDown:
+        InputInjector::TouchBegin(e.code, FromTopLeft(e.x, e.y));
+        break;
+      case Event::Kind::TouchMove:
+        InputInjector::TouchMove(e.code, FromTopLeft(e.x, e.y));
+        break;
+      case Event::Kind::TouchUp:
+        InputInjector::TouchEnd(e.code, FromTopLeft(e.x, e.y));
+        break;
     }
   }
 }

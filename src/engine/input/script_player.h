@@ -12,10 +12,19 @@ class ScriptPlayer {
   // One injected event; tap/click lines become a down event and an up event a frame later.
   struct Event {
     enum class Kind {
-      KeyDown, KeyUp,
-      PadConnect, PadDisconnect, PadButtonDown, PadButtonUp, PadAxis,
-      MouseMove, MouseDown, MouseUp,
-      TouchDown, TouchMove, TouchUp,
+      KeyDown,
+      KeyUp,
+      PadConnect,
+      PadDisconnect,
+      PadButtonDown,
+      PadButtonUp,
+      PadAxis,
+      MouseMove,
+      MouseDown,
+      MouseUp,
+      TouchDown,
+      TouchMove,
+      TouchUp,
     };
     long long frame = 0;
     Kind kind = Kind::KeyDown;

@@ -16,14 +16,20 @@ namespace engine::platform {
 
 // Where the letterboxed picture sits in the window (window pixels, origin top-left).
 struct PictureViewport {
-  int windowWidth = 1920, windowHeight = 1080;  // window pixels
+  int windowWidth = 1920, windowHeight = 1080;      // window pixels
   float x = 0, y = 0, width = 1920, height = 1080;  // picture in the window, origin top-left
 };
 
 // Opens game controllers (and watches hot-plug) and touch devices; nothing when headless.
 void InitInputDevices(bool headless);
-// Clears this frame's down/up edges; call once per frame before the events are handled.
+// Adds the gamepad mappings of SDL_GAMECONTROLLERCONFIG and of gamecontrollerdb.txt in the data
+// folder; a bad line is reported with its source and line number and skipped.
+void LoadPadMappings();
+// Clears this frame's down/up edges and shows or hides the mouse cursor as the game asked; call
+// once per frame before the events are handled.
 void BeginInputFrame();
+// F11 and Alt+Enter presses: the window's fullscreen keys, which never reach the game's input.
+bool IsWindowShortcut(const SDL_Event& event);
 // Feeds one polled SDL event into engine::Input (keys, mouse, wheel, pads, touches).
 void HandleInputEvent(const SDL_Event& event, const PictureViewport& viewport);
 // The key code of an SDL key symbol (layout-aware: the letter printed on the key), or None.

@@ -43,7 +43,8 @@ std::string AskFontconfig(const char* pattern) {
   if (spawned == 0) {
     char buffer[512];
     ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0 && out.size() < 4096) out.append(buffer, static_cast<size_t>(n));
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0 && out.size() < 4096)
+      out.append(buffer, static_cast<size_t>(n));
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.clear();

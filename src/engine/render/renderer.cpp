@@ -36,7 +36,7 @@ LetterboxRect ComputeLetterbox(int windowWidth, int windowHeight, int pictureWid
 namespace {
 
 SDL_Color ToSdl(Color c) {
-  auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
@@ -99,7 +99,7 @@ struct Renderer::Impl {
   // draws identically go through its blitters instead (in submission order).
   bool software = false;
   bool blitQuads = true;
-  std::vector<SDL_Vertex> incoming;  // the submission being placed
+  std::vector<SDL_Vertex> incoming;    // the submission being placed
   std::vector<SDL_Rect> pendingFills;  // consecutive fills of one colour
   SDL_Color fillColor{};
   SDL_Color copyModulation = kNoModulation;  // set on batchTexture for the current run of copies
@@ -270,8 +270,8 @@ struct Renderer::Impl {
     const int pitch = image.width() * 4;
     AtlasEntry entry;
     if (w <= 0 || h <= 0 ||
-        !atlas.Add(image.rgba().data() + static_cast<size_t>(topRow) * pitch + static_cast<size_t>(x) * 4, pitch, w,
-                   h, entry, &FlushThunk, this)) {
+        !atlas.Add(image.rgba().data() + static_cast<size_t>(topRow) * pitch + static_cast<size_t>(x) * 4, pitch, w, h,
+                   entry, &FlushThunk, this)) {
       return nullptr;
     }
     if (it == sprites.end()) {
@@ -327,7 +327,8 @@ struct Renderer::Impl {
     }
     if (x1 >= x0 && y1 >= y0) {
       const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-      const auto* first = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y0) * s->pitch + x0 * 4;
+      const auto* first =
+          static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y0) * s->pitch + static_cast<size_t>(x0) * 4;
       if (atlas.Add(first, s->pitch, w, h, entry.atlas, &FlushThunk, this)) {
         // The rendered surface puts the pen at x = -minx when the glyph reaches left of it,
         // and the baseline at the font's ascent.
@@ -456,8 +457,11 @@ struct Renderer::Impl {
       const float x = rect.x + (g.pen.x + e->left) * inv + offset.x;
       const float top = rect.y + (g.pen.y + e->top) * inv + offset.y;
       // Uvs are the atlas's own here (the identity entry keeps them).
-      const Vec2 p[4] = {{x, top - e->height * inv}, {x, top}, {x + e->width * inv, top}, {x + e->width * inv, top - e->height * inv}};
-      const Vec2 uv[4] = {{e->atlas.u0, 1 - e->atlas.v1}, {e->atlas.u0, 1 - e->atlas.v0}, {e->atlas.u1, 1 - e->atlas.v0},
+      const Vec2 p[4] = {
+          {x, top - e->height * inv}, {x, top}, {x + e->width * inv, top}, {x + e->width * inv, top - e->height * inv}};
+      const Vec2 uv[4] = {{e->atlas.u0, 1 - e->atlas.v1},
+                          {e->atlas.u0, 1 - e->atlas.v0},
+                          {e->atlas.u1, 1 - e->atlas.v0},
                           {e->atlas.u1, 1 - e->atlas.v1}};
       scratch.AddQuad(p, uv, color);
     }
@@ -549,8 +553,7 @@ Renderer::Renderer(SDL_Renderer* sdl, int pictureWidth, int pictureHeight) : _im
   _impl->width = pictureWidth;
   _impl->height = pictureHeight;
   if (sdl == nullptr) return;
-  _impl->target =
-      SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pictureWidth, pictureHeight);
+  _impl->target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pictureWidth, pictureHeight);
   if (_impl->target == nullptr) {
     Log::Error("Could not create the {0}×{1} picture: {2}", pictureWidth, pictureHeight, SDL_GetError());
     return;

@@ -22,7 +22,8 @@ Rect ClipToImage(Rect r, const Image& image) {
 }
 
 SpriteSettings Sanitized(SpriteSettings s, Rect rect) {
-  if (!(s.pixelsPerUnit > 0) || !std::isfinite(s.pixelsPerUnit)) s.pixelsPerUnit = SpriteSettings::kDefaultPixelsPerUnit;
+  if (!(s.pixelsPerUnit > 0) || !std::isfinite(s.pixelsPerUnit))
+    s.pixelsPerUnit = SpriteSettings::kDefaultPixelsPerUnit;
   auto clampBorder = [](float v, float limit) { return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, limit); };
   s.border.left = clampBorder(s.border.left, rect.width);
   s.border.right = clampBorder(s.border.right, rect.width - s.border.left);

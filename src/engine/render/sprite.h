@@ -4,10 +4,9 @@
 // pixels reach the GPU lazily, the first time a renderer draws them.
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/image.h"
 #include "engine/math.h"

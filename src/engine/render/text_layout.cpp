@@ -10,17 +10,23 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0xA0; }
 
 float HorizontalFactor(TextAnchor a) {
   switch (static_cast<int>(a) % 3) {
-    case 0: return 0;
-    case 1: return 0.5f;
-    default: return 1;
+    case 0:
+      return 0;
+    case 1:
+      return 0.5f;
+    default:
+      return 1;
   }
 }
 
 float VerticalFactor(TextAnchor a) {  // 1 = top of the box, 0 = bottom
   switch (static_cast<int>(a) / 3) {
-    case 0: return 1;
-    case 1: return 0.5f;
-    default: return 0;
+    case 0:
+      return 1;
+    case 1:
+      return 0.5f;
+    default:
+      return 0;
   }
 }
 
@@ -118,7 +124,8 @@ void TextLayout::Layout(const Font& font, std::string_view text, const TextLayou
 
   const float h = HorizontalFactor(settings.anchor);
   const float v = VerticalFactor(settings.anchor);
-  const float blockTop = v == 1 ? settings.boxSize.y : (v == 0 ? blockHeight : (settings.boxSize.y + blockHeight) * 0.5f);
+  const float blockTop =
+      v == 1 ? settings.boxSize.y : (v == 0 ? blockHeight : (settings.boxSize.y + blockHeight) * 0.5f);
   _blockTopLeft = {(maxWidth - widest) * h, blockTop};
 
   float baseline = blockTop - font.ascent();

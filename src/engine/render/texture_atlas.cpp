@@ -50,8 +50,7 @@ TextureAtlas::~TextureAtlas() {
 }
 
 int TextureAtlas::NewPage(int width, int height, bool dedicated) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (texture == nullptr) {
     Log::Error("Could not create a {0}×{1} texture: {2}", width, height, SDL_GetError());
     return -1;
@@ -134,7 +133,8 @@ bool TextureAtlas::Add(const uint8_t* rgba, int pitch, int width, int height, At
       if (!_pages[i].dedicated && _pages[i].packer.Insert(w, h, slot)) pageIndex = static_cast<int>(i);
     }
     if (pageIndex < 0) {
-      int shared = static_cast<int>(std::count_if(_pages.begin(), _pages.end(), [](const Page& p) { return !p.dedicated; }));
+      int shared =
+          static_cast<int>(std::count_if(_pages.begin(), _pages.end(), [](const Page& p) { return !p.dedicated; }));
       if (shared >= kMaxPages) {
         if (beforeReset != nullptr) beforeReset(context);
         Reset();

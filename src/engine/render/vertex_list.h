@@ -40,7 +40,8 @@ class VertexList {
   // Axis-aligned quad from a rectangle and its uv rectangle.
   void AddRect(const Rect& r, const Rect& uv, Color color) {
     const Vec2 p[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-    const Vec2 t[4] = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
+    const Vec2 t[4] = {
+        {uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
     AddQuad(p, t, color);
   }
 

@@ -75,7 +75,8 @@ void WorldRenderer::OnEnable() {
 
 void WorldRenderer::OnDisable() {
   auto& list = Enabled();
-  if (_registryIndex >= 0 && _registryIndex < static_cast<int>(list.size()) && list[static_cast<size_t>(_registryIndex)] == this) {
+  if (_registryIndex >= 0 && _registryIndex < static_cast<int>(list.size()) &&
+      list[static_cast<size_t>(_registryIndex)] == this) {
     WorldRenderer* last = list.back();
     list[static_cast<size_t>(_registryIndex)] = last;
     last->_registryIndex = _registryIndex;

@@ -122,8 +122,10 @@ float CanvasScaler::ComputeScaleFactor(Vec2 screen, Vec2 reference, ScreenMatchM
       float logWeighted = Lerp(std::log2(wRatio), std::log2(hRatio), Clamp01(match));
       return std::pow(2.0f, logWeighted);
     }
-    case ScreenMatchMode::Expand: return std::min(wRatio, hRatio);
-    case ScreenMatchMode::Shrink: return std::max(wRatio, hRatio);
+    case ScreenMatchMode::Expand:
+      return std::min(wRatio, hRatio);
+    case ScreenMatchMode::Shrink:
+      return std::max(wRatio, hRatio);
   }
   return 1;
 }
@@ -131,8 +133,8 @@ float CanvasScaler::ComputeScaleFactor(Vec2 screen, Vec2 reference, ScreenMatchM
 void CanvasScaler::Apply() {
   Canvas* canvas = GetComponent<Canvas>();
   if (canvas == nullptr) return;
-  canvas->SetScaleFactor(ComputeScaleFactor(
-      {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, _referenceResolution, _mode, _match));
+  canvas->SetScaleFactor(ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+                                            _referenceResolution, _mode, _match));
 }
 
 void CanvasGroup::SetAlpha(float alpha) {

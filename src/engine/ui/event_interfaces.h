@@ -21,12 +21,12 @@ enum class MoveDirection { Left = 0, Up = 1, Right = 2, Down = 3, None = 4 };
 // What the pointer is over: a UI graphic (topmost in draw order) or else a world collider.
 struct RaycastResult {
   Handle<GameObject> gameObject;
-  Handle<Graphic> graphic;        // set for UI hits
-  Handle<Canvas> canvas;          // the graphic's canvas
-  Handle<Collider2D> collider;    // set for world hits
-  Handle<Camera> camera;          // the camera that saw a world hit (or the canvas's camera)
-  Vec2 screenPosition;            // picture pixels
-  Vec3 worldPosition;             // world point of a world hit; the screen point for UI hits
+  Handle<Graphic> graphic;      // set for UI hits
+  Handle<Canvas> canvas;        // the graphic's canvas
+  Handle<Collider2D> collider;  // set for world hits
+  Handle<Camera> camera;        // the camera that saw a world hit (or the canvas's camera)
+  Vec2 screenPosition;          // picture pixels
+  Vec3 worldPosition;           // world point of a world hit; the screen point for UI hits
   bool isValid() const { return gameObject.get() != nullptr; }
   void Clear() { *this = RaycastResult(); }
 };
@@ -53,11 +53,11 @@ class PointerEventData : public BaseEventData {
   Vec2 pressPosition;
   InputButton button = InputButton::Left;
   int clickCount = 0;
-  double clickTime = 0;  // unscaled time of the last press
-  Handle<GameObject> pointerEnter;    // object the pointer is over (what got enter)
-  Handle<GameObject> pointerPress;    // object that took the press (down or click handler)
-  Handle<GameObject> rawPointerPress; // object hit at the press, handler or not
-  Handle<GameObject> pointerDrag;     // object that takes the drag
+  double clickTime = 0;                // unscaled time of the last press
+  Handle<GameObject> pointerEnter;     // object the pointer is over (what got enter)
+  Handle<GameObject> pointerPress;     // object that took the press (down or click handler)
+  Handle<GameObject> rawPointerPress;  // object hit at the press, handler or not
+  Handle<GameObject> pointerDrag;      // object that takes the drag
   Handle<GameObject> lastPress;
   bool eligibleForClick = false;
   bool dragging = false;

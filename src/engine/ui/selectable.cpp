@@ -43,7 +43,8 @@ void Selectable::SetInteractable(bool interactable) {
   _interactable = interactable;
   if (!interactable) {
     EventSystem* system = EventSystem::current();
-    if (system != nullptr && system->currentSelectedGameObject() == &gameObject()) system->SetSelectedGameObject(nullptr);
+    if (system != nullptr && system->currentSelectedGameObject() == &gameObject())
+      system->SetSelectedGameObject(nullptr);
   }
   EvaluateAndTransitionToSelectionState();
 }
@@ -81,11 +82,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
   if (_transition != Transition::ColorTint || graphic == nullptr) return;
   Color tint;
   switch (state) {
-    case SelectionState::Normal: tint = _colors.normalColor; break;
-    case SelectionState::Highlighted: tint = _colors.highlightedColor; break;
-    case SelectionState::Pressed: tint = _colors.pressedColor; break;
-    case SelectionState::Selected: tint = _colors.selectedColor; break;
-    case SelectionState::Disabled: tint = _colors.disabledColor; break;
+    case SelectionState::Normal:
+      tint = _colors.normalColor;
+      break;
+    case SelectionState::Highlighted:
+      tint = _colors.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      tint = _colors.pressedColor;
+      break;
+    case SelectionState::Selected:
+      tint = _colors.selectedColor;
+      break;
+    case SelectionState::Disabled:
+      tint = _colors.disabledColor;
+      break;
   }
   float m = _colors.colorMultiplier;
   Color target = _baseColor * Color(Clamp01(tint.r * m), Clamp01(tint.g * m), Clamp01(tint.b * m), Clamp01(tint.a * m));
@@ -232,14 +243,33 @@ void Selectable::OnDeselect(const BaseEventData& /*eventData*/) {
   EvaluateAndTransitionToSelectionState();
 }
 
-void Selectable::OnMove(const AxisEventData& eventData) {
-  switch (eventData.moveDir) {
-    case MoveDirection::Up: Navigate(FindSelectableOnUp()); break;
-    case MoveDirection::Down: Navigate(FindSelectableOnDown()); break;
-    case MoveDirection::Left: Navigate(FindSelectableOnLeft()); break;
-    case MoveDirection::Right: Navigate(FindSelectableOnRight()); break;
-    case MoveDirection::None: break;
+Selectable* Selectable::FindSelectableOn(MoveDirection direction) const {
+  switch (direction) {
+    case MoveDirection::Up:
+      return FindSelectableOnUp();
+    case MoveDirection::Down:
+      return FindSelectableOnDown();
+    case MoveDirection::Left:
+      return FindSelectableOnLeft();
+    case MoveDirection::Right:
+      return FindSelectableOnRight();
+    case MoveDirection::None:
+      break;
   }
+  return nullptr;
+}
+
+void Selectable::OnMove(const AxisEventData& eventData) {
+  // An explicit link may lead to a control that is disabled for now: moving goes on past it the
+  // same way, so a menu never parks the selection on an entry that cannot be pressed.
+  Selectable* target = FindSelectableOn(eventData.moveDir);
+  const size_t limit = allSelectables().size();
+  for (size_t steps = 0; target != nullptr && target != this && steps < limit; ++steps) {
+    if (target->IsInteractable() || !target->isActiveAndEnabled()) break;
+    target = target->FindSelectableOn(eventData.moveDir);
+  }
+  if (target == this || (target != nullptr && !target->IsInteractable())) return;
+  Navigate(target);
 }
 
 }  // namespace engine

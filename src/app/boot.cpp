@@ -1,0 +1,103 @@
+#include "app/boot.h"
+
+#include "app/first_state.h"
+#include "app/game_states.h"
+#include "content/level_description_registry.h"
+#include "engine/log.h"
+#include "engine/screen.h"
+#include "foundation/config.h"
+#include "foundation/constants.h"
+#include "game/game.h"
+#include "persistence/player_prefs_save.h"
+
+using engine::Log;
+using engine::SceneManager;
+
+long long Boot::StepMilliseconds() {
+  long long now = _loadingWatch.ElapsedMilliseconds();
+  long long step = now - _lastWatchTime;
+  _lastWatchTime = now;
+  return step;
+}
+
+void Boot::LoadNext(const char* sceneName, void (Boot::*loaded)(engine::Scene&)) {
+  // The boot scene may be gone when the load completes (a quit during start-up).
+  engine::Handle<Boot> self(this);
+  SceneManager::LoadSceneAsync(sceneName, [self, loaded](engine::Scene& s) {
+    if (Boot* boot = self.get()) (boot->*loaded)(s);
+  });
+}
+
+void Boot::Start() {
+  engine::Screen::KeepAwake();
+  _loadingWatch.Start();
+  LoadNext("GLOBAL", &Boot::OnGlobalLoaded);
+}
+
+void Boot::OnGlobalLoaded(engine::Scene&) {
+  _lastWatchTime = _loadingWatch.ElapsedMilliseconds();
+  Log::Info("Loaded global scene ({0} ms).", _lastWatchTime);
+  if (Game* game = Game::Get()) {
+    GameStates::InitGame(*game);
+  } else {
+    Log::Error("The global scene holds no game object.");
+  }
+  LoadNext("Title", &Boot::OnTitleLoaded);
+}
+
+void Boot::OnTitleLoaded(engine::Scene&) {
+  if (Game* game = Game::Get()) {
+    if (GameState* title = game->states.GetState(Game::StateID::TITLE)) title->ShowRootGameObjects(false);
+  }
+  Log::Info("Loaded title scene ({0} ms).", StepMilliseconds());
+  LoadNext("Map", &Boot::OnMapLoaded);
+}
+
+void Boot::OnMapLoaded(engine::Scene&) {
+  Log::Info("Loaded map scene ({0} ms).", StepMilliseconds());
+  LoadNext("Level", &Boot::OnLevelLoaded);
+}
+
+void Boot::OnLevelLoaded(engine::Scene&) {
+  Log::Info("Loaded level scene ({0} ms).", StepMilliseconds());
+  engine::Handle<Boot> self(this);
+  LevelDescriptionRegistry::LoadAsync([self](std::unique_ptr<LevelDescriptionRegistry> registry) {
+    Boot* boot = self.get();
+    if (boot == nullptr) return;
+    Log::Info("Loaded level descriptions ({0} ms).", boot->StepMilliseconds());
+    if (Game* game = Game::Get()) game->levelDescriptions = std::move(registry);
+    boot->RunGame();
+  });
+}
+
+void Boot::RunGame() {
+  _loadingWatch.Stop();
+  Log::Info("Loading took {0} ms.", _loadingWatch.ElapsedMilliseconds());
+  engine::Destroy(_loadingCanvas.get());
+  engine::Destroy(_loadingCamera.get());
+  Game* game = Game::Get();
+  if (game == nullptr) return;
+  PlayerPrefsSave::Init([game]() -> PlayerPrefsSaveData& { return game->save.GetPlayerPrefs(); },
+                        [game] { game->save.Write(); });
+  Config config;
+  if (Constants::IsDevelopmentBuild()) config.Load();
+  // A development build can open a test scene instead of the game ("scene:sound_test",
+  // "scene:input_test"); the game's services (input, options) run, no state is played.
+  if (const std::string testScene = config.GetString("scene"); !testScene.empty()) {
+    if (SceneManager::HasBuilder(testScene)) {
+      Log::Info("Development scene: {0}.", testScene);
+      game->RunWithoutState();
+      SceneManager::LoadSceneAsync(testScene);
+      return;
+    }
+    Log::Warning("{0}:{1}: no scene named \"{2}\" to open; the game starts as usual.", config.source(),
+                 config.LineOf("scene"), testScene);
+  }
+  FirstState first = FirstState::Choose(Constants::IsDevelopmentBuild(), config);
+  if (first.level) {
+    first.level->isAlreadyDone = game->save.IsLevelDone(first.level->levelName);
+    game->Run(first.id, *first.level);
+  } else {
+    game->Run(first.id);
+  }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The intro: the player chooses the hero, which starts a new game.
+#include <memory>
+
+#include "engine/scene.h"
+#include "foundation/binder.h"
+#include "foundation/game_events.h"
+#include "game/game_state.h"
+
+class ViewIntro;
+
+class GameStateIntro : public GameState {
+ public:
+  explicit GameStateIntro(Game* game) : GameState(game, "Intro") {}
+
+  ViewIntro* view = nullptr;
+  void DeclareInjections(Injector& in) override { in.Inject(view); }
+
+  using GameState::Load;
+  void Load() override;
+  LoadState GetLoadState() override;
+  void Enter() override;
+  void Exit() override;
+  void Unload() override;
+
+  // The hero is chosen: a new game with the starting gold, saved at once.
+  void Play(PlayEvent e);
+
+ private:
+  std::shared_ptr<engine::AsyncOperation> _loadOp;
+};

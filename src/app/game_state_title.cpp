@@ -1,0 +1,66 @@
+#include "app/game_state_title.h"
+
+#include "app/view_title.h"
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "engine/routines.h"
+#include "engine/ui/event_system.h"
+#include "foundation/event_dispatcher.h"
+#include "game/game.h"
+#include "presentation/audio/music_manager.h"
+#include "presentation/view.h"
+
+bool GameStateTitle::CanContinue() const { return _game->save.GetGender() != Gender::None; }
+
+void GameStateTitle::Enter() {
+  _mustExit = false;
+  ShowRootGameObjects(true);
+  View::binder.InjectAll(*this);
+  if (titleView != nullptr) {
+    titleView->SetVisible(true);
+    titleView->Refresh(CanContinue());
+  }
+  Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
+  if (MusicManager* music = MusicManager::Get()) music->PlayMusic(_game->musics.title);
+  if (titleView != nullptr) titleView->SelectEntry(0);
+}
+
+void GameStateTitle::Exit() {
+  Zarn::EventDispatcher::global.RemoveListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
+  if (MusicManager* music = MusicManager::Get()) music->StopMusic();
+}
+
+void GameStateTitle::Unload() { ShowRootGameObjects(false); }
+
+void GameStateTitle::LateUpdate(float) {
+  if (!_mustExit) return;
+  if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSendNavigationEvents(false);
+  Exit();
+  _mustExit = false;
+}
+
+void GameStateTitle::OnMenuButton(Zarn::MenuButtonEvent e) {
+  switch (e.id) {
+    case Zarn::ButtonID::PLAY: {
+      Exit();
+      _mustExit = true;
+      Game* game = _game;
+      engine::Routines::InvokeAfter(*game, EXIT_DELAY, [this, game] {
+        game->states.Play(CanContinue() ? Game::StateID::MAP : Game::StateID::INTRO);
+      });
+      break;
+    }
+    case Zarn::ButtonID::OPTIONS:
+    case Zarn::ButtonID::TUTORIAL:
+    case Zarn::ButtonID::CREDITS:
+      if (titleView != nullptr) titleView->ShowComingSoon(e.id);
+      break;
+    case Zarn::ButtonID::QUIT:
+      // Silence at once: the quit takes effect only after the frame.
+      if (MusicManager::Get() != nullptr) engine::Audio::SetListenerEnabled(false);
+      engine::Engine::RequestQuit();
+      break;
+    default:
+      break;
+  }
+}
