@@ -6,6 +6,7 @@
 #include "persistence/achievements.h"
 #include "persistence/player_prefs_save.h"
 #include "platform_input/mobile_inputs.h"
+#include "presentation/effects.h"
 #include "presentation/view.h"
 #include "toolkit/fade_view.h"
 #include "toolkit/game_inputs.h"
@@ -44,7 +45,7 @@ void Game::Init() {
   Save::Init();
   save = Save::Read();
   Achievements::Init();
-  if (fadeTransition) states.defaultTransition = fadeTransition.get();
+  if (fadeTransition) states.defaultTransition = fadeTransition;
   // TODO(quests): the quest model joins Game::models.
   vibrations->Load();
 }
@@ -80,7 +81,9 @@ void Game::Update() {
   if (inputs) inputs->Update(dt);
   if (vibrations) vibrations->Update(dt);
   states.Update(dt);
-  // TODO(motion): screen effects, tweens and tasks advance here, in that order.
+  Effects::Update(dt);
+  tweener.Update(dt);
+  taskRunner.Update(dt);
   Achievements::Update();
 }
 
@@ -89,12 +92,22 @@ void Game::LateUpdate() {
   states.LateUpdate(engine::Time::unscaledDeltaTime());
 }
 
-void Game::OnDestroy() {
+void Game::ShutDown() {
+  if (_shutDown) return;
+  _shutDown = true;
+  _isRunning = false;
   if (GameState* current = states.GetCurrentState()) current->Exit();
   PlayerPrefsSave::Init(nullptr, nullptr);
   if (Zarn::GameInputs::Get() == inputs.get()) Zarn::GameInputs::Set(nullptr);
   MobileInputs::SetControlSchemeSource({});
 }
+
+void Game::OnApplicationQuit() {
+  ShutDown();
+  SingletonBehaviour<Game>::OnApplicationQuit();
+}
+
+void Game::OnDestroy() { ShutDown(); }
 
 void Game::OnApplicationPause(bool pause) {
   if (GameState* current = states.GetCurrentState()) current->OnApplicationPause(pause);
