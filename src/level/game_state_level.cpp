@@ -830,6 +830,7 @@ void GameStateLevel::OnMenuButton(Zarn::MenuButtonEvent e) {
   }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the event bus hands events by value.
 void GameStateLevel::OnButtonEvent(ButtonEvent e) {
   if (_state != State::Play || !_content || _content->IsChest()) return;
   if (e.id() == "ROTATE_MONSTER_CLOCKWISE") {

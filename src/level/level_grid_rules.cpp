@@ -114,11 +114,9 @@ PlayerLineMask LevelGridRules::RowMask(int y) const {
   PlayerLineMask mask;
   for (int x = 0; x < _gridData.width; ++x) {
     const CellStatus status = _cellsStatus(x, y);
-    if (status == CellStatus::CrossedLocked) {
-      mask.SetEmpty(x);
-    } else if (status == CellStatus::Filled) {
+    if (status == CellStatus::Filled) {
       mask.SetFilled(x);
-    } else if (_knownCells(x, y)) {
+    } else if (status == CellStatus::CrossedLocked || _knownCells(x, y)) {
       mask.SetEmpty(x);
     }
   }
@@ -129,11 +127,9 @@ PlayerLineMask LevelGridRules::ColumnMask(int x) const {
   PlayerLineMask mask;
   for (int y = 0; y < _gridData.height; ++y) {
     const CellStatus status = _cellsStatus(x, y);
-    if (status == CellStatus::CrossedLocked) {
-      mask.SetEmpty(y);
-    } else if (status == CellStatus::Filled) {
+    if (status == CellStatus::Filled) {
       mask.SetFilled(y);
-    } else if (_knownCells(x, y)) {
+    } else if (status == CellStatus::CrossedLocked || _knownCells(x, y)) {
       mask.SetEmpty(y);
     }
   }

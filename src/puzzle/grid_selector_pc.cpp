@@ -125,9 +125,7 @@ void GridSelector_PC::PointerStep() {
       _mouseInitialSelection = cell;
       _selection = cell;
       _touchCellIndexMin = _touchCellIndexMax = cell.x;
-      if (pressed == Input::SECONDARY_BUTTON) {
-        _pointerInteraction = SelectorInteraction::Cancel;
-      } else if (!_input->IsTouchControlFill()) {
+      if (pressed == Input::SECONDARY_BUTTON || !_input->IsTouchControlFill()) {
         _pointerInteraction = SelectorInteraction::Cancel;
       } else {
         // A mouse click is a fill like the fill key (it can also aim an item); a finger's

@@ -96,17 +96,23 @@ void SpriteGridView::Generate(const LevelStyle& style, const GridData& dataSourc
   }
 
   // Everything below is whole picture pixels.
-  // The bands hold the longest clue of this grid, whatever the table says.
-  int longest = 1;
+  // The bands hold the longest clue of this grid, whatever the table says. In a row, numbers
+  // stand side by side and a two-digit one takes a wider box (WIDE_NUMBER glyphs).
+  int longestColumn = 1;
+  float longestRow = 1;  // in glyph widths
+  _longestRowCount = 1;
   {
     Zarn::PooledList<Range> groups;
     for (int y = 0; y < _nVerticalCell; ++y) {
       dataSource.GetHorizontalGroups(y, *groups);
-      longest = std::max(longest, static_cast<int>(groups->size()));
+      float width = 0;
+      for (const Range& g : *groups) width += g.Count() >= 10 ? WIDE_NUMBER : 1;
+      longestRow = std::max(longestRow, width + static_cast<float>(groups->size() > 0 ? 0 : 1));
+      _longestRowCount = std::max(_longestRowCount, static_cast<int>(groups->size()));
     }
     for (int x = 0; x < _nHorizontalCell; ++x) {
       dataSource.GetVerticalGroups(x, *groups);
-      longest = std::max(longest, static_cast<int>(groups->size()));
+      longestColumn = std::max(longestColumn, static_cast<int>(groups->size()));
     }
   }
   // The board stays between the player's box and the opponents' (x 370 … 1450 of the
@@ -123,9 +129,11 @@ void SpriteGridView::Generate(const LevelStyle& style, const GridData& dataSourc
   for (;;) {
     glyph = std::floor(cellPx * 0.8f);
     spacing = std::max(std::floor(glyph * 0.1f), 1.0f);
-    const float needed = offsetPx + spacing + static_cast<float>(longest) * (glyph + spacing) + spacing;
-    leftPx = std::max(std::floor(_sizeInfo.leftSideSize * compact * pxPerRef), needed);
-    topPx = std::max(std::floor(_sizeInfo.topSideSize * compact * pxPerRef), needed);
+    const float neededLeft = offsetPx + spacing + std::ceil(longestRow * glyph) +
+                             static_cast<float>(std::max(_longestRowCount, 1)) * spacing + spacing;
+    const float neededTop = offsetPx + spacing + static_cast<float>(longestColumn) * (glyph + spacing) + spacing;
+    leftPx = std::max(std::floor(_sizeInfo.leftSideSize * compact * pxPerRef), neededLeft);
+    topPx = std::max(std::floor(_sizeInfo.topSideSize * compact * pxPerRef), neededTop);
     const float blockWidth = leftPx + cellPx * static_cast<float>(_nHorizontalCell) + 2 * framePx;
     const float blockHeight = topPx + cellPx * static_cast<float>(_nVerticalCell) + 2 * framePx;
     if ((blockWidth <= areaRight - areaLeft && blockHeight <= areaTop - areaBottom) || cellPx <= 8) break;
@@ -305,32 +313,36 @@ void SpriteGridView::BuildBands(const GridViewStyle& style, const GridData& data
     band.numbers.clear();
     band.numbers.reserve(static_cast<size_t>(n));
     const float across = std::floor((_cellSize - glyph) / 2 / _unit) * _unit;
-    for (int k = 0; k < n; ++k) {
+    const float wide = std::floor(glyph * WIDE_NUMBER / _unit) * _unit;
+    // Outward from the grid: the last row group and the first column group are nearest it.
+    float near = offset + spacing;
+    for (int j = 0; j < n; ++j) {
+      const int k = isRow ? n - 1 - j : j;
       const int length = groups->empty() ? 0 : (*groups)[static_cast<size_t>(k)].Count();
-      // j counts outward from the grid: the last row group and the first column group are
-      // nearest the grid.
-      const int j = isRow ? n - 1 - k : k;
-      const float near = offset + spacing + static_cast<float>(j) * (glyph + spacing);
-      engine::Rect box = isRow ? engine::Rect{-near - glyph, along + across, glyph, glyph}
-                               : engine::Rect{along + across, _gridHeight + near, glyph, glyph};
+      const bool twoDigits = length >= 10;
+      const float width = isRow && twoDigits ? wide : glyph;
+      // A two-digit number in a column takes the cell's whole width.
+      engine::Rect box = isRow       ? engine::Rect{-near - width, along + across, width, glyph}
+                         : twoDigits ? engine::Rect{along, _gridHeight + near, _cellSize, glyph}
+                                     : engine::Rect{along + across, _gridHeight + near, glyph, glyph};
+      near += (isRow ? width : glyph) + spacing;
       engine::GameObject& o = numbers.CreateChild("Number");
       PlaceBox(o, box);
       auto& text = o.AddComponent<engine::UIText>();
-      const std::string digits = std::to_string(length);
-      text.SetText(digits);
+      text.SetText(std::to_string(length));
       text.SetFontFace(engine::FontFace::Bold);
-      // Two digits share the box of one: narrower in a row, where numbers stand side by side,
-      // than in a column, where the cell's width is theirs.
-      const float twoDigits = isRow ? 0.7f : 0.82f;
-      text.SetFontSize(std::floor(glyph * (digits.size() > 1 ? twoDigits : 0.95f) / _unit) * _unit);
+      // Two digits in a row have their wider box; in a column they share the cell's width.
+      const float scale = !twoDigits ? 0.95f : (isRow ? 0.88f : 0.78f);
+      text.SetFontSize(std::floor(glyph * scale / _unit) * _unit);
       text.SetAlignment(engine::TextAnchor::MiddleCenter);
       text.SetWordWrap(false);
       text.SetRaycastTarget(false);
       band.numbers.emplace_back(&text);
     }
+    // Numbers were placed outward; the list keeps clue order.
+    if (isRow) std::reverse(band.numbers.begin(), band.numbers.end());
     // The pictogram of a dropped item sits beyond the last number.
-    const float centre = glyph * static_cast<float>(n) + glyph / 2 + offset + spacing * static_cast<float>(n + 1);
-    const float nearEdge = std::floor((centre - pictogram / 2) / _unit) * _unit;
+    const float nearEdge = std::floor((near + glyph / 2 - pictogram / 2) / _unit) * _unit;
     const float acrossP = std::floor((_cellSize - pictogram) / 2 / _unit) * _unit;
     engine::Rect box = isRow ? engine::Rect{-nearEdge - pictogram, along + acrossP, pictogram, pictogram}
                              : engine::Rect{along + acrossP, _gridHeight + nearEdge, pictogram, pictogram};

@@ -38,6 +38,8 @@ struct SpriteGridCell {
 class SpriteGridView : public View, public IGridView {
  public:
   GridSize sizes = GridSize::Default();
+  // A two-digit clue number in a row band is this many glyphs wide.
+  static constexpr float WIDE_NUMBER = 1.3f;
 
   // Marks and cursor, the same in every biome: dark fills, a mid grey cross for the player's
   // crosses and a darker red-brown, bolder one for the game's locked crosses.
@@ -132,6 +134,7 @@ class SpriteGridView : public View, public IGridView {
   int CellIndex(int x, int y) const { return x * _nVerticalCell + y; }
   GridQuadsGraphic& AddQuads(const char* name);
 
+  int _longestRowCount = 1;
   int _nHorizontalCell = 20;
   int _nVerticalCell = 20;
   GridViewStyle _style;
