@@ -1,5 +1,8 @@
 #include "app/game_state_title.h"
 
+#include "app/credits_view.h"
+#include "app/options_view.h"
+#include "app/tutorial_view.h"
 #include "app/view_title.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
@@ -20,6 +23,9 @@ void GameStateTitle::Enter() {
     titleView->SetVisible(true);
     titleView->Refresh(CanContinue());
   }
+  if (tutorialView != nullptr) tutorialView->SetVisible(false);
+  if (optionsView != nullptr) optionsView->SetVisible(false);
+  if (creditsView != nullptr) creditsView->SetVisible(false);
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
   if (MusicManager* music = MusicManager::Get()) music->PlayMusic(_game->musics.title);
   if (titleView != nullptr) titleView->SelectEntry(0);
@@ -51,9 +57,13 @@ void GameStateTitle::OnMenuButton(Zarn::MenuButtonEvent e) {
       break;
     }
     case Zarn::ButtonID::OPTIONS:
+      if (optionsView != nullptr) optionsView->SetVisible(true);
+      break;
     case Zarn::ButtonID::TUTORIAL:
+      if (tutorialView != nullptr) tutorialView->SetVisible(true);
+      break;
     case Zarn::ButtonID::CREDITS:
-      if (titleView != nullptr) titleView->ShowComingSoon(e.id);
+      if (creditsView != nullptr) creditsView->SetVisible(true);
       break;
     case Zarn::ButtonID::QUIT:
       // Silence at once: the quit takes effect only after the frame.

@@ -6,6 +6,9 @@
 #include "game/game_state.h"
 
 class ViewTitle;
+class TutorialView;
+class OptionsView;
+class CreditsView;
 
 class GameStateTitle : public GameState {
  public:
@@ -13,10 +16,16 @@ class GameStateTitle : public GameState {
 
   explicit GameStateTitle(Game* game) : GameState(game, "Title") {}
 
-  // TODO(options), TODO(tutorial), TODO(credits): their views join here; until then the title
-  // view shows a coming-soon panel for them.
   ViewTitle* titleView = nullptr;
-  void DeclareInjections(Injector& in) override { in.Inject(titleView); }
+  TutorialView* tutorialView = nullptr;
+  OptionsView* optionsView = nullptr;
+  CreditsView* creditsView = nullptr;
+  void DeclareInjections(Injector& in) override {
+    in.Inject(titleView);
+    in.Inject(tutorialView);
+    in.Inject(optionsView);
+    in.Inject(creditsView);
+  }
 
   bool CanContinue() const;
 

@@ -1,0 +1,24 @@
+#include "app/story_page.h"
+
+#include "app/screen_input.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+
+void StoryPage::Enable() {
+  gameObject().SetActive(true);
+  _interactable = true;
+  _enabledFrame = engine::Time::frameCount();
+}
+
+void StoryPage::Disable() {
+  gameObject().SetActive(false);
+  _interactable = false;
+}
+
+void StoryPage::Update() {
+  if (!_interactable || engine::Time::frameCount() == _enabledFrame) return;
+  if (ScreenInput::Started(InputAction::UI_OK) || ScreenInput::PointerPressOutsideControls()) {
+    _interactable = false;
+    if (INode* parent = _parent.get()) parent->ChildFinished(this);
+  }
+}
