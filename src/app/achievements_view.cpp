@@ -1,7 +1,6 @@
 #include "app/achievements_view.h"
 
 #include "app/screen_input.h"
-#include "engine/time.h"
 #include "persistence/achievements.h"
 #include "presentation/audio/audio_event_manager.h"
 
@@ -35,7 +34,7 @@ void AchievementsView::Refresh() {
 void AchievementsView::OnSetVisible(bool visible) {
   ScreenInput::ClearInputs();
   if (!visible) return;
-  _shownFrame = engine::Time::frameCount();
+  _justShown = true;
   Refresh();
   if (engine::Button* back = backButton.get()) back->Select();
 }
@@ -47,7 +46,11 @@ void AchievementsView::Close() {
 }
 
 void AchievementsView::Update() {
-  if (!IsVisible() || engine::Time::frameCount() == _shownFrame) return;
+  if (!IsVisible()) return;
+  if (_justShown) {
+    _justShown = false;
+    return;
+  }
   if (ScreenInput::Started(InputAction::UI_CANCEL)) {
     AudioEventManager::PlayEvent("UI_CANCEL");
     Close();

@@ -44,5 +44,6 @@ class AchievementsView : public View {
 
  private:
   int _unlockConnection = 0;
-  long long _shownFrame = -1;
+  // The first update after showing only looks: the press that showed it must not act again.
+  bool _justShown = false;
 };

@@ -1,7 +1,6 @@
 #include "app/gender_choice.h"
 
 #include "engine/game_object.h"
-#include "engine/time.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/game_events.h"
 #include "presentation/audio/audio_event_manager.h"
@@ -22,7 +21,7 @@ void GenderChoice::OnSetVisible(bool visible) {
   // Nothing is shown chosen, so nothing is: confirm does nothing until a hero is picked.
   _selected = nullptr;
   _sent = false;
-  _enabledFrame = engine::Time::frameCount();
+  _justEnabled = true;
   _horizontal = HorizontalPress();
   if (HeroView* boy = heroBoy.get()) boy->Select(false);
   if (HeroView* girl = heroGirl.get()) girl->Select(false);
@@ -50,7 +49,11 @@ void GenderChoice::Next() {
 
 void GenderChoice::Update() {
   const int horizontal = _horizontal.Read();
-  if (!IsVisible() || engine::Time::frameCount() == _enabledFrame) return;
+  if (!IsVisible()) return;
+  if (_justEnabled) {
+    _justEnabled = false;
+    return;
+  }
   HeroView* boy = heroBoy.get();
   HeroView* girl = heroGirl.get();
   if (boy == nullptr || girl == nullptr) return;

@@ -35,6 +35,7 @@ class GenderChoice : public View {
 
   engine::Handle<HeroView> _selected;
   bool _sent = false;
-  long long _enabledFrame = -1;
+  // The press that showed the choice must not also act on it.
+  bool _justEnabled = false;
   HorizontalPress _horizontal;
 };

@@ -2,7 +2,6 @@
 
 #include "app/screen_input.h"
 #include "engine/localization.h"
-#include "engine/time.h"
 #include "engine/ui/event_system.h"
 #include "persistence/loc_utils.h"
 #include "presentation/audio/audio_event_manager.h"
@@ -124,13 +123,13 @@ void OptionsView::OnSetVisible(bool visible) {
   if (!visible) return;
   // The preference store may have been connected, or the save replaced, since the last look.
   ReadOptions();
-  _readyFrame = engine::Time::frameCount();
+  _justShown = true;
   if (ListValueView* sound = rows[SOUND].get()) sound->Select();
   RefreshHint(Selected());
 }
 
 void OptionsView::OnSetInteractable(bool interactable) {
-  if (interactable) _readyFrame = engine::Time::frameCount();
+  if (interactable) _justShown = true;
 }
 
 void OptionsView::Back() {
@@ -172,7 +171,10 @@ void OptionsView::Update() {
   if (!IsInteractable()) return;
   engine::GameObject* selected = Selected();
   if (selected != _hintFor.get()) RefreshHint(selected);
-  if (engine::Time::frameCount() == _readyFrame) return;
+  if (_justShown) {
+    _justShown = false;
+    return;
+  }
   const bool onAchievements = buttonAchievements && selected == &buttonAchievements->gameObject();
   if (ScreenInput::Started(InputAction::UI_CANCEL)) {
     AudioEventManager::PlayEvent("UI_CANCEL");

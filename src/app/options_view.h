@@ -73,6 +73,7 @@ class OptionsView : public View {
   std::array<int, ROW_COUNT> _connections{};
   engine::Handle<engine::GameObject> _lastSelected;
   engine::Handle<engine::GameObject> _hintFor;
-  // The press that opened the screen, or closed the page above it, must not close it too.
-  long long _readyFrame = -1;
+  // The press that opened the screen, or closed the page above it, must not close it too: the
+  // first update after either only looks.
+  bool _justShown = false;
 };

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/screen.h"
-#include "engine/time.h"
 #include "presentation/audio/audio_event_manager.h"
 
 void PageNavigation::OnEnable() {
   _pages.clear();
   engine::GameObject& self = gameObject();
   for (int i = 0; i < self.childCount(); ++i) _pages.emplace_back(self.child(i));
-  _enabledFrame = engine::Time::frameCount();
+  _justEnabled = true;
   _horizontal = HorizontalPress();
   ShowPage(0);
 }
@@ -49,7 +48,10 @@ void PageNavigation::Previous() {
 
 void PageNavigation::Update() {
   const int horizontal = _horizontal.Read();
-  if (engine::Time::frameCount() == _enabledFrame) return;
+  if (_justEnabled) {
+    _justEnabled = false;
+    return;
+  }
   engine::Vec2 tap;
   if (ScreenInput::PointerPressOutsideControls(tap)) {
     if (tap.x < 0.5f * static_cast<float>(engine::Screen::width())) {

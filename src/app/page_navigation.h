@@ -42,7 +42,8 @@ class PageNavigation : public engine::Component {
 
   std::vector<engine::Handle<engine::GameObject>> _pages;
   int _currentPageIndex = 0;
-  // The press that opened the set must not also turn its first page.
-  long long _enabledFrame = -1;
+  // The press that opened the set must not also turn its first page: the first update after
+  // opening only looks.
+  bool _justEnabled = false;
   HorizontalPress _horizontal;
 };

@@ -2,12 +2,11 @@
 
 #include "app/screen_input.h"
 #include "engine/game_object.h"
-#include "engine/time.h"
 
 void StoryPage::Enable() {
   gameObject().SetActive(true);
   _interactable = true;
-  _enabledFrame = engine::Time::frameCount();
+  _justEnabled = true;
 }
 
 void StoryPage::Disable() {
@@ -16,7 +15,11 @@ void StoryPage::Disable() {
 }
 
 void StoryPage::Update() {
-  if (!_interactable || engine::Time::frameCount() == _enabledFrame) return;
+  if (!_interactable) return;
+  if (_justEnabled) {
+    _justEnabled = false;
+    return;
+  }
   if (ScreenInput::Started(InputAction::UI_OK) || ScreenInput::PointerPressOutsideControls()) {
     _interactable = false;
     if (INode* parent = _parent.get()) parent->ChildFinished(this);

@@ -25,6 +25,7 @@ class StoryPage : public engine::Component, public INode {
  private:
   bool _interactable = false;
   NodeLink _parent;
-  // The press that showed the page must not also finish it.
-  long long _enabledFrame = -1;
+  // The press that showed the page must not also finish it: the first update after showing
+  // only looks.
+  bool _justEnabled = false;
 };

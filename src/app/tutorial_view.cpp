@@ -4,7 +4,6 @@
 
 #include "app/screen_input.h"
 #include "engine/game_object.h"
-#include "engine/time.h"
 #include "game/game.h"
 #include "persistence/achievements.h"
 #include "presentation/audio/audio_event_manager.h"
@@ -31,7 +30,7 @@ void TutorialView::OnSetVisible(bool visible) {
   MusicManager* music = MusicManager::Get();
   if (visible) {
     Achievements::Unlock(AchievementIDs::SCREEN_TUTO);
-    _shownFrame = engine::Time::frameCount();
+    _justShown = true;
     if (music != nullptr) {
       _previousMusic = music->CurrentMusic();
       _musicTaken = true;
@@ -65,7 +64,11 @@ void TutorialView::Close() {
 }
 
 void TutorialView::Update() {
-  if (!IsVisible() || engine::Time::frameCount() == _shownFrame) return;
+  if (!IsVisible()) return;
+  if (_justShown) {
+    _justShown = false;
+    return;
+  }
   if (ScreenInput::Started(InputAction::UI_CANCEL)) {
     AudioEventManager::PlayEvent("UI_CANCEL");
     Close();

@@ -33,5 +33,6 @@ class TutorialView : public View {
 
   engine::AudioClipRef _previousMusic;
   bool _musicTaken = false;
-  long long _shownFrame = -1;
+  // The first update after showing only looks: the press that showed it must not act again.
+  bool _justShown = false;
 };

@@ -1,11 +1,13 @@
 #include "e2e_support.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 namespace {
 std::string Quote(const std::string& s) {
@@ -19,12 +21,28 @@ std::string Quote(const std::string& s) {
   }
   return out + "'";
 }
+// The folders made by this process, removed when it ends.
+struct Folders {
+  std::vector<std::filesystem::path> made;
+  ~Folders() {
+    std::error_code ec;
+    for (const auto& folder : made) std::filesystem::remove_all(folder, ec);
+  }
+};
+Folders& MadeFolders() {
+  static Folders folders;
+  return folders;
+}
+
 }  // namespace
 
 std::string TempFolder(const std::string& name) {
-  auto folder = std::filesystem::temp_directory_path() / ("gridbound-e2e-" + name);
+  // The process id keeps runs of several checkouts on one machine out of each other's files.
+  auto folder = std::filesystem::temp_directory_path() /
+                ("gridbound-e2e-" + std::to_string(static_cast<long>(getpid())) + "-" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
+  MadeFolders().made.push_back(folder);
   return folder.string();
 }
 

@@ -13,5 +13,5 @@ struct GameRun {
 // is passed with --data-dir unless `args` already holds one.
 GameRun RunGame(const std::vector<std::string>& args);
 
-// A fresh, empty temporary folder for this test.
+// A fresh, empty temporary folder for this test, this process's own.
 std::string TempFolder(const std::string& name);
