@@ -40,7 +40,8 @@ engine::SpritePtr Piece(const engine::Sprite& sprite, const std::shared_ptr<cons
   return engine::Sprite::Create(image, rect, settings, sprite.name());
 }
 
-bool SameRun(const engine::Image& image, int x0, int y0, int x1, int y1, bool alongX) {
+// Whether the pixels [x0, x1) × [y0, y1) of `image` repeat along x (each row one colour) or y.
+bool Uniform(const engine::Image& image, int x0, int y0, int x1, int y1, bool alongX) {
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       if (image.GetPixel(x, y) != (alongX ? image.GetPixel(x0, y) : image.GetPixel(x, y0))) return false;
@@ -49,63 +50,55 @@ bool SameRun(const engine::Image& image, int x0, int y0, int x1, int y1, bool al
   return true;
 }
 
-// Whether the frame's edges repeat one line of pixels along their length and its middle is one
-// colour, so that it can be drawn from one-pixel slices and a plain fill.
-bool Repeats(const engine::Sprite& sprite) {
-  const engine::Image& image = sprite.image();
-  const engine::Rect r = sprite.rect();
-  const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
-  const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
-  const engine::SpriteBorder b = sprite.border();
-  const int l = static_cast<int>(b.left), bottom = static_cast<int>(b.bottom);
-  const int right = w - static_cast<int>(b.right), top = h - static_cast<int>(b.top);
-  if (l >= right || bottom >= top) return false;
-  return SameRun(image, x0 + l, y0, x0 + right, y0 + bottom, true) &&         // bottom edge
-         SameRun(image, x0 + l, y0 + top, x0 + right, y0 + h, true) &&        // top edge
-         SameRun(image, x0, y0 + bottom, x0 + l, y0 + top, false) &&          // left edge
-         SameRun(image, x0 + right, y0 + bottom, x0 + w, y0 + top, false) &&  // right edge
-         SameRun(image, x0 + l, y0 + bottom, x0 + right, y0 + top, true) &&
-         SameRun(image, x0 + l, y0 + bottom, x0 + l + 1, y0 + top, false);  // the middle
-}
-
 }  // namespace
 
 engine::GameObject& AddFrame(engine::GameObject& parent, std::string name, const ui::RectSpec& rect,
                              const engine::SpritePtr& sprite) {
   engine::GameObject& frame = ui::CreateRect(parent, std::move(name), rect);
   if (sprite == nullptr) return frame;
-  if (sprite->border().empty() || !Repeats(*sprite)) {
+  const engine::SpriteBorder b = sprite->border();
+  const float w = sprite->rect().width, h = sprite->rect().height;
+  if (b.empty() || b.left + b.right >= w || b.bottom + b.top >= h) {
     AddPicture(frame, "Picture", ui::RectSpec::Fill(), sprite);
     return frame;
   }
-  // Borders are drawn at the canvas's 100 units per world unit.
+  // Nine pieces: corners as drawn, edges and middle stretched. A piece that repeats along the way
+  // it stretches is cut down to one pixel that way (a piece of one colour becomes a plain fill),
+  // so that any size is a whole enlargement. Borders are drawn at the canvas's 100 units a world
+  // unit.
   const float u = 100 / sprite->pixelsPerUnit();
-  const engine::SpriteBorder b = sprite->border();
-  const float w = sprite->rect().width, h = sprite->rect().height;
-  const auto image = std::make_shared<const engine::Image>(sprite->image());
-  auto add = [&](const char* piece, engine::Rect source, const ui::RectSpec& placed) {
-    screens::AddPicture(frame, piece, placed, Piece(*sprite, image, source));
-  };
-  const engine::Vec2 inset{(b.left - b.right) * u / 2, (b.bottom - b.top) * u / 2};
-  const engine::Color middle = sprite->image().GetPixel(static_cast<int>(sprite->rect().x + b.left),
-                                                        static_cast<int>(sprite->rect().y + b.bottom));
-  ui::AddImage(frame, "Middle",
-               {{0, 0}, {1, 1}, {0.5f, 0.5f}, inset, {-(b.left + b.right) * u, -(b.bottom + b.top) * u}}, middle)
-      .SetRaycastTarget(false);
-  add("Bottom", {b.left, 0, 1, b.bottom},
-      {{0, 0}, {1, 0}, {0.5f, 0}, {inset.x, 0}, {-(b.left + b.right) * u, b.bottom * u}});
-  add("Top", {b.left, h - b.top, 1, b.top},
-      {{0, 1}, {1, 1}, {0.5f, 1}, {inset.x, 0}, {-(b.left + b.right) * u, b.top * u}});
-  add("Left", {0, b.bottom, b.left, 1},
-      {{0, 0}, {0, 1}, {0, 0.5f}, {0, inset.y}, {b.left * u, -(b.bottom + b.top) * u}});
-  add("Right", {w - b.right, b.bottom, b.right, 1},
-      {{1, 0}, {1, 1}, {1, 0.5f}, {0, inset.y}, {b.right * u, -(b.bottom + b.top) * u}});
-  add("Bottom Left", {0, 0, b.left, b.bottom}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {b.left * u, b.bottom * u}});
-  add("Bottom Right", {w - b.right, 0, b.right, b.bottom},
-      {{1, 0}, {1, 0}, {1, 0}, {0, 0}, {b.right * u, b.bottom * u}});
-  add("Top Left", {0, h - b.top, b.left, b.top}, {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {b.left * u, b.top * u}});
-  add("Top Right", {w - b.right, h - b.top, b.right, b.top},
-      {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {b.right * u, b.top * u}});
+  const engine::Image& pixels = sprite->image();
+  const auto image = std::make_shared<const engine::Image>(pixels);
+  const int sx = static_cast<int>(sprite->rect().x), sy = static_cast<int>(sprite->rect().y);
+  const float xs[4] = {0, b.left, w - b.right, w};
+  const float ys[4] = {0, b.bottom, h - b.top, h};
+  const char* names[3][3] = {
+      {"Bottom Left", "Bottom", "Bottom Right"}, {"Left", "Middle", "Right"}, {"Top Left", "Top", "Top Right"}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const bool stretchX = column == 1, stretchY = row == 1;
+      const int x0 = sx + static_cast<int>(xs[column]), x1 = sx + static_cast<int>(xs[column + 1]);
+      const int y0 = sy + static_cast<int>(ys[row]), y1 = sy + static_cast<int>(ys[row + 1]);
+      const bool oneX = stretchX && Uniform(pixels, x0, y0, x1, y1, true);
+      const bool oneY = stretchY && Uniform(pixels, x0, y0, x1, y1, false);
+      // Placed against the frame's sides: stretched pieces span the frame less its borders.
+      const float anchorX[3] = {0, 0.5f, 1}, anchorY[3] = {0, 0.5f, 1};
+      ui::RectSpec placed;
+      placed.anchorMin = {stretchX ? 0.0f : anchorX[column], stretchY ? 0.0f : anchorY[row]};
+      placed.anchorMax = {stretchX ? 1.0f : anchorX[column], stretchY ? 1.0f : anchorY[row]};
+      placed.pivot = {anchorX[column], anchorY[row]};
+      placed.position = {stretchX ? (b.left - b.right) * u / 2 : 0, stretchY ? (b.bottom - b.top) * u / 2 : 0};
+      placed.size = {stretchX ? -(b.left + b.right) * u : (xs[column + 1] - xs[column]) * u,
+                     stretchY ? -(b.bottom + b.top) * u : (ys[row + 1] - ys[row]) * u};
+      if (oneX && oneY) {  // each row one colour and each column too: one colour
+        ui::AddImage(frame, names[row][column], placed, pixels.GetPixel(x0, y0)).SetRaycastTarget(false);
+        continue;
+      }
+      const engine::Rect source(xs[column], ys[row], oneX ? 1 : xs[column + 1] - xs[column],
+                                oneY ? 1 : ys[row + 1] - ys[row]);
+      AddPicture(frame, names[row][column], placed, Piece(*sprite, image, source));
+    }
+  }
   return frame;
 }
 
