@@ -7,11 +7,19 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/routines.h"
+#include "engine/screen.h"
 #include "engine/ui/event_system.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
 #include "presentation/audio/music_manager.h"
 #include "presentation/view.h"
+
+void GameStateTitle::DeclareInjections(Injector& in) {
+  in.Inject(titleView);
+  in.Inject(tutorialView);
+  in.Inject(optionsView);
+  in.Inject(creditsView);
+}
 
 bool GameStateTitle::CanContinue() const { return _game->save.GetGender() != Gender::None; }
 
@@ -19,16 +27,20 @@ void GameStateTitle::Enter() {
   _mustExit = false;
   ShowRootGameObjects(true);
   View::binder.InjectAll(*this);
-  if (titleView != nullptr) {
+  if (titleView) {
     titleView->SetVisible(true);
     titleView->Refresh(CanContinue());
   }
-  if (tutorialView != nullptr) tutorialView->SetVisible(false);
-  if (optionsView != nullptr) optionsView->SetVisible(false);
-  if (creditsView != nullptr) creditsView->SetVisible(false);
+  if (tutorialView) tutorialView->SetVisible(false);
+  if (optionsView) optionsView->SetVisible(false);
+  if (creditsView) creditsView->SetVisible(false);
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
   if (MusicManager* music = MusicManager::Get()) music->PlayMusic(_game->musics.title);
-  if (titleView != nullptr) titleView->SelectEntry(0);
+  if (titleView) titleView->SelectEntry(0);
+  // Start-up time as a player sees it: from launch to this screen on the display.
+  static bool s_firstTitle = true;
+  if (s_firstTitle) engine::Screen::ReportWhenShown("Title");
+  s_firstTitle = false;
 }
 
 void GameStateTitle::Exit() {
@@ -57,13 +69,13 @@ void GameStateTitle::OnMenuButton(Zarn::MenuButtonEvent e) {
       break;
     }
     case Zarn::ButtonID::OPTIONS:
-      if (optionsView != nullptr) optionsView->SetVisible(true);
+      if (optionsView) optionsView->SetVisible(true);
       break;
     case Zarn::ButtonID::TUTORIAL:
-      if (tutorialView != nullptr) tutorialView->SetVisible(true);
+      if (tutorialView) tutorialView->SetVisible(true);
       break;
     case Zarn::ButtonID::CREDITS:
-      if (creditsView != nullptr) creditsView->SetVisible(true);
+      if (creditsView) creditsView->SetVisible(true);
       break;
     case Zarn::ButtonID::QUIT:
       // Silence at once: the quit takes effect only after the frame.

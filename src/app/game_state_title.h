@@ -16,16 +16,11 @@ class GameStateTitle : public GameState {
 
   explicit GameStateTitle(Game* game) : GameState(game, "Title") {}
 
-  ViewTitle* titleView = nullptr;
-  TutorialView* tutorialView = nullptr;
-  OptionsView* optionsView = nullptr;
-  CreditsView* creditsView = nullptr;
-  void DeclareInjections(Injector& in) override {
-    in.Inject(titleView);
-    in.Inject(tutorialView);
-    in.Inject(optionsView);
-    in.Inject(creditsView);
-  }
+  engine::Handle<ViewTitle> titleView;
+  engine::Handle<TutorialView> tutorialView;
+  engine::Handle<OptionsView> optionsView;
+  engine::Handle<CreditsView> creditsView;
+  void DeclareInjections(Injector& in) override;
 
   bool CanContinue() const;
 

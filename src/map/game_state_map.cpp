@@ -8,6 +8,8 @@
 #include "presentation/audio/music_manager.h"
 #include "presentation/view.h"
 
+void GameStateMap::DeclareInjections(Injector& in) { in.Inject(view); }
+
 GameStateMap::GameStateMap(Game* game) : GameState(game, "Map") {
   Zarn::EventDispatcher::global.AddListener<PlayerWonEvent>(this, &GameStateMap::OnPlayerWon);
 }
@@ -35,7 +37,7 @@ void GameStateMap::Enter() {
     music->UseDefaultMusicMix(false);
     music->PlayMusic(engine::Random::Value() > 0.5f ? _game->musics.mapA : _game->musics.mapB);
   }
-  if (view != nullptr) {
+  if (view) {
     std::vector<std::string> names;
     std::vector<bool> done;
     if (_game->levelDescriptions) names = _game->levelDescriptions->descriptionNames;
@@ -51,7 +53,7 @@ void GameStateMap::Exit() {
   if (!_entered) return;
   _entered = false;
   Zarn::EventDispatcher::global.RemoveListener<Zarn::MenuButtonEvent>(this, &GameStateMap::OnMenuButton);
-  if (view != nullptr) view->onLevelChosen.Disconnect(_choiceConnection);
+  if (view) view->onLevelChosen.Disconnect(_choiceConnection);
   if (MusicManager* music = MusicManager::Get()) music->StopMusic();
   _game->save.Write();
 }

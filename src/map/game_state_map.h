@@ -12,8 +12,8 @@ class GameStateMap : public GameState {
   explicit GameStateMap(Game* game);
   ~GameStateMap() override;
 
-  MapLevelListView* view = nullptr;
-  void DeclareInjections(Injector& in) override { in.Inject(view); }
+  engine::Handle<MapLevelListView> view;
+  void DeclareInjections(Injector& in) override;
 
   using GameState::Load;
   void Load() override;

@@ -1,4 +1,5 @@
 #include "app/achievement_toast.h"
+#include "app/save_warning_view.h"
 #include "engine/audio/audio.h"
 #include "engine/camera.h"
 #include "engine/ui/event_system.h"
@@ -30,8 +31,9 @@ void BuildGlobalScene(engine::Scene& scene) {
   auto& music = scene.CreateGameObject("Music").AddComponent<MusicManager>();
   music.mixerGroup = mixer.FindGroup("Music");
   game.musics = Musics::LoadResource();
-  // The title's track first: it is the first one heard.
-  for (const engine::AudioClipRef& track : game.musics.AllTracks()) engine::Audio::backend().PreloadMusic(*track);
+  // Only the title's track now: it is the first one heard. The others load in the background
+  // when they are asked for, while the previous one fades out.
+  if (game.musics.title) engine::Audio::backend().PreloadMusic(*game.musics.title);
 
   engine::GameObject& events = scene.CreateGameObject("EventSystem");
   events.AddComponent<engine::EventSystem>();
@@ -51,25 +53,42 @@ void BuildGlobalScene(engine::Scene& scene) {
   fade.image = &cover;
   fade.fadeDuration = 0.35f;
 
-  // Achievement notices, over every screen and the fade; they never take a pointer press.
-  engine::GameObject& toastCanvas = ui::CreateCanvas(scene, "Toast Canvas", 1100);
+  // Over everything, the fade included: a save that fails must be seen on every screen. It
+  // catches no clicks, so the game stays playable under it.
+  engine::GameObject& warningObject = scene.CreateGameObject("Save Warning");
+  auto& warning = warningObject.AddComponent<SaveWarningView>();
+  engine::GameObject& warningCanvas = ui::CreateCanvas(warningObject, "Save Warning Canvas", 1100);
+  ui::RectSpec band{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {1640, 120}};
+  engine::UIImage& panel = ui::AddImage(warningCanvas, "Band", band, {0.45f, 0.08f, 0.06f, 0.94f});
+  panel.SetRaycastTarget(false);
+  ui::TextStyle style;
+  style.size = 34;
+  style.face = engine::FontFace::Bold;
+  engine::UIText& message = ui::AddText(panel.gameObject(), "Message", ui::RectSpec::Fill(16), "", style);
+  message.SetRaycastTarget(false);
+  warningCanvas.SetActive(false);
+  warning.message = &message;
+
+  // Achievement notices, over every screen and the fade but under a save warning; they never take
+  // a pointer press.
+  engine::GameObject& toastCanvas = ui::CreateCanvas(scene, "Toast Canvas", 1050);
   auto& toast = toastCanvas.AddComponent<AchievementToast>();
-  engine::GameObject& panel =
+  engine::GameObject& toastPanel =
       screens::AddFrame(toastCanvas, "Toast", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, toast.shownY}, {940, 150}},
                         screens::Sprite("Sprites/Ui/panel_dark"));
-  screens::AddPicture(panel, "Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {72, 72}},
+  screens::AddPicture(toastPanel, "Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {72, 72}},
                       screens::Sprite("Sprites/Ui/check"), true);
   ui::TextStyle heading;
   heading.size = 24;
   heading.face = engine::FontFace::Bold;
   heading.color = ui::palette::Accent;
   heading.alignment = engine::TextAnchor::MiddleLeft;
-  screens::AddTranslated(panel, "Heading", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, 40}, {760, 32}}, "ACH_UNLOCKED",
+  screens::AddTranslated(toastPanel, "Heading", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, 40}, {760, 32}}, "ACH_UNLOCKED",
                          heading);
   ui::TextStyle name = heading;
   name.size = 36;
   name.color = ui::palette::Paper;
-  toast.nameText = &ui::AddText(panel, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, 2}, {760, 44}}, "", name)
+  toast.nameText = &ui::AddText(toastPanel, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, 2}, {760, 44}}, "", name)
                         .gameObject()
                         .AddComponent<LocalizedText>();
   ui::TextStyle description = heading;
@@ -77,9 +96,9 @@ void BuildGlobalScene(engine::Scene& scene) {
   description.face = engine::FontFace::Regular;
   description.color = ui::palette::Muted;
   toast.descriptionText =
-      &ui::AddText(panel, "Description", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, -40}, {760, 36}}, "", description)
+      &ui::AddText(toastPanel, "Description", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, -40}, {760, 36}}, "", description)
            .gameObject()
            .AddComponent<LocalizedText>();
-  toast.panel = &panel;
-  panel.SetActive(false);
+  toast.panel = &toastPanel;
+  toastPanel.SetActive(false);
 }
