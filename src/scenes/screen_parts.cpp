@@ -1,7 +1,7 @@
 #include "scenes/screen_parts.h"
 
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "engine/render/sprite_library.h"
 #include "engine/resources.h"
@@ -168,13 +168,11 @@ engine::GameObject& AddStoryPage(engine::GameObject& pages, std::string name, st
   return page;
 }
 
-namespace {
-
-std::string Clue(const std::vector<bool>& line, char separator) {
+std::string LineClue(const char* const* rows, int count, int index, bool row, char separator) {
   std::string clue;
   int run = 0;
-  for (size_t i = 0; i <= line.size(); ++i) {
-    if (i < line.size() && line[i]) {
+  for (int i = 0; i <= count; ++i) {
+    if (i < count && (row ? rows[index][i] : rows[i][index]) == '#') {
       ++run;
     } else if (run > 0) {
       if (!clue.empty()) clue += separator;
@@ -184,8 +182,6 @@ std::string Clue(const std::vector<bool>& line, char separator) {
   }
   return clue.empty() ? "0" : clue;
 }
-
-}  // namespace
 
 void AddNonogram(engine::GameObject& parent, const ui::RectSpec& rect, const char* const* rows, int count, float cell,
                  bool showFilled) {
@@ -209,19 +205,15 @@ void AddNonogram(engine::GameObject& parent, const ui::RectSpec& rect, const cha
   clueStyle.color = ui::palette::Muted;
   const float band = cell * 3.2f;
   for (int row = 0; row < count; ++row) {
-    std::vector<bool> line;
-    for (int column = 0; column < count; ++column) line.push_back(rows[row][column] == '#');
     clueStyle.alignment = engine::TextAnchor::MiddleRight;
     ui::AddText(grid, "Row Clue", ui::RectSpec::At({0, 0.5f}, {-band / 2 - cell / 2, -center(row)}, {band, cell}),
-                Clue(line, ' '), clueStyle);
+                LineClue(rows, count, row, true, ' '), clueStyle);
   }
   for (int column = 0; column < count; ++column) {
-    std::vector<bool> line;
-    for (int row = 0; row < count; ++row) line.push_back(rows[row][column] == '#');
     clueStyle.alignment = engine::TextAnchor::LowerCenter;
     ui::AddText(grid, "Column Clue",
                 ui::RectSpec::At({0.5f, 1}, {center(column), cell / 2 + band * 0.4f}, {cell + 10, band * 0.8f}),
-                Clue(line, '\n'), clueStyle);
+                LineClue(rows, count, column, false, '\n'), clueStyle);
   }
 }
 

@@ -53,6 +53,10 @@ engine::GameObject& AddStoryPageFrame(engine::GameObject& pages, std::string nam
 // The credits: the team and the free software the game stands on, with their licences.
 void BuildCreditsContent(engine::GameObject& parent);
 
+// The clue of a row or column of a square text picture (top row first, '#' filled): its groups'
+// lengths joined by `separator`, or "0".
+std::string LineClue(const char* const* rows, int count, int index, bool row, char separator);
+
 // A small nonogram drawn in UI cells with its clues; `rows` top first, '#' filled. With
 // `showFilled` off only the clues and the empty grid are drawn.
 void AddNonogram(engine::GameObject& parent, const ui::RectSpec& rect, const char* const* rows, int count, float cell,

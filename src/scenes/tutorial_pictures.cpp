@@ -1,7 +1,6 @@
 #include "scenes/tutorial_pictures.h"
 
 #include <string>
-#include <vector>
 
 #include "scenes/screen_parts.h"
 
@@ -36,21 +35,6 @@ struct ExampleGrid {
   int itemRow = -1;
   const char* itemSprite = nullptr;
 };
-
-std::string Clue(const std::vector<bool>& line, char separator) {
-  std::string clue;
-  int run = 0;
-  for (size_t i = 0; i <= line.size(); ++i) {
-    if (i < line.size() && line[i]) {
-      ++run;
-    } else if (run > 0) {
-      if (!clue.empty()) clue += separator;
-      clue += std::to_string(run);
-      run = 0;
-    }
-  }
-  return clue.empty() ? "0" : clue;
-}
 
 bool LineDone(const ExampleGrid& g, bool row, int index) {
   for (int i = 0; i < g.size; ++i) {
@@ -116,26 +100,21 @@ engine::GameObject& AddExampleGrid(engine::GameObject& parent, engine::Vec2 cent
   clue.face = engine::FontFace::Bold;
   const float band = g.cell * 2.6f;
   for (int row = 0; row < g.size; ++row) {
-    std::vector<bool> line;
-    for (int column = 0; column < g.size; ++column) line.push_back(g.solution[row][column] == '#');
     clue.alignment = engine::TextAnchor::MiddleRight;
     clue.color = LineDone(g, true, row) ? kClueDone : kClue;
     ui::AddText(grid, "Row Clue", ui::RectSpec::At({0, 0.5f}, {-band / 2 - 14, -at(row)}, {band, g.cell}),
-                Clue(line, ' '), clue);
+                screens::LineClue(g.solution, g.size, row, true, ' '), clue);
   }
   for (int column = 0; column < g.size; ++column) {
-    std::vector<bool> line;
-    for (int row = 0; row < g.size; ++row) line.push_back(g.solution[row][column] == '#');
     clue.alignment = engine::TextAnchor::LowerCenter;
     clue.color = LineDone(g, false, column) ? kClueDone : kClue;
     ui::AddText(grid, "Column Clue", ui::RectSpec::At({0.5f, 1}, {at(column), band / 2 + 14}, {g.cell, band}),
-                Clue(line, '\n'), clue);
+                screens::LineClue(g.solution, g.size, column, false, '\n'), clue);
   }
   if (g.itemRow >= 0 && g.itemSprite != nullptr) {
     // On the strip, just left of the row's clue.
-    engine::GameObject& drop =
-        ui::CreateRect(grid, "Dropped Item",
-                       ui::RectSpec::At({0, 0.5f}, {-58 - g.cell * 0.5f, -at(g.itemRow)}, {g.cell, g.cell}));
+    engine::GameObject& drop = ui::CreateRect(
+        grid, "Dropped Item", ui::RectSpec::At({0, 0.5f}, {-58 - g.cell * 0.5f, -at(g.itemRow)}, {g.cell, g.cell}));
     screens::AddPicture(drop, "Glow", ui::RectSpec::Fill(-8), screens::Sprite("Sprites/Hud/drop_0"), true);
     screens::AddPicture(drop, "Item", ui::RectSpec::Fill(), screens::Sprite(g.itemSprite), true);
   }
