@@ -1,9 +1,9 @@
 #pragma once
 // A list of callbacks raised together (button clicks, value changes). Connect returns an id
 // for Disconnect. Callbacks connected while raising wait for the next Invoke.
+#include <deque>
 #include <functional>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -50,7 +50,9 @@ class Signal {
   void Compact() {
     std::erase_if(_slots, [](const Slot& s) { return s.id == 0; });
   }
-  std::vector<Slot> _slots;
+  // A deque: a callback that connects others while it runs must not be moved out from under
+  // itself, as a growing vector would do.
+  std::deque<Slot> _slots;
   int _nextId = 0;
   int _raising = 0;
 };

@@ -122,7 +122,7 @@ void Achievements::CheckUnlocks_Levels(const Save& save) {
   for (const LevelAchievement& level : LEVEL_ACHIEVEMENTS) {
     if (save.IsLevelDone(level.levelName)) Unlock(level.id);
   }
-  char name[16];
+  char name[24];  // room for any int: -O1 builds warn otherwise
   for (int i = 1; i <= QUEST_COUNT; ++i) {
     std::snprintf(name, sizeof name, "quest_%02d", i);
     if (!save.IsLevelDone(name)) return;
