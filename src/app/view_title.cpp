@@ -10,8 +10,8 @@ void ViewTitle::Refresh(bool canContinue) {
 }
 
 void ViewTitle::RefreshText() {
-  if (textNewOrContinue != nullptr) {
-    textNewOrContinue->SetText(engine::Localization::Translate(_canContinue ? "BTN_CONTINUE" : "BTN_START_GAME"));
+  if (engine::UIText* text = textNewOrContinue.get()) {
+    text->SetText(engine::Localization::Translate(_canContinue ? "BTN_CONTINUE" : "BTN_START_GAME"));
   }
 }
 

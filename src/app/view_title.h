@@ -21,7 +21,7 @@ class ViewTitle : public View {
   static constexpr int ENTRY_CREDITS = 3;
   static constexpr int ENTRY_QUIT = 4;
 
-  engine::UIText* textNewOrContinue = nullptr;
+  engine::Handle<engine::UIText> textNewOrContinue;
   engine::Handle<Zarn::Menu> menu;
   engine::Handle<TutorialView> tutorialView;
   engine::Handle<OptionsView> optionsView;

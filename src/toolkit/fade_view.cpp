@@ -23,15 +23,16 @@ void FadeView::LateUpdate() {
   // Real time: the fade must not follow the game's time scale.
   _crossFader.Update(engine::Time::unscaledDeltaTime());
   const float mix = _crossFader.mix();
+  engine::GameObject* cover = canvas.get();
   if (mix != 0) {
-    if (canvas != nullptr) canvas->SetActive(true);
-    if (image != nullptr) {
-      engine::Color color = image->color();
+    if (cover != nullptr) cover->SetActive(true);
+    if (engine::Graphic* graphic = image.get()) {
+      engine::Color color = graphic->color();
       color.a = mix;
-      image->SetColor(color);
+      graphic->SetColor(color);
     }
-  } else if (canvas != nullptr) {
-    canvas->SetActive(false);
+  } else if (cover != nullptr) {
+    cover->SetActive(false);
   }
   if (_mustHide) {
     --_mustHideInFrames;

@@ -3,6 +3,7 @@
 // counts as finished only after three late updates fully covered, and after Hide it stays two
 // more frames before it clears, so the newly entered state can lay out before it is seen.
 #include "engine/game_object.h"
+#include "engine/object.h"
 #include "engine/ui/graphic.h"
 #include "foundation/cross_fader.h"
 #include "foundation/transition.h"
@@ -13,8 +14,8 @@ namespace Zarn {
 class FadeView : public View, public ITransition {
  public:
   // Shown while any cover remains. Not the fade view's own object, which must stay active.
-  engine::GameObject* canvas = nullptr;
-  engine::Graphic* image = nullptr;  // only its alpha changes
+  engine::Handle<engine::GameObject> canvas;
+  engine::Handle<engine::Graphic> image;  // only its alpha changes
   float fadeDuration = 0.5f;
 
   void Show() override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -102,6 +104,31 @@ TEST_F(FadeViewTest, ShowRestartsTheCoveredCount) {
   EXPECT_FALSE(fade->FinishedShow());
   Tick();
   EXPECT_TRUE(fade->FinishedShow());
+}
+
+// A scene may take the cover away (its canvas destroyed) while the fade lives on: the fade then
+// runs without it and never touches what was freed.
+TEST_F(FadeViewTest, ACoverDestroyedUnderTheFadeIsLeftAlone) {
+  fade->Show();
+  Tick();
+  engine::DestroyImmediate(canvas);
+  canvas = nullptr;
+  image = nullptr;
+  // Objects made now may take the freed memory; the fade must not reach them.
+  std::vector<engine::GameObject*> bystanders;
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject& o = engine::CreateGameObject("Bystander");
+    o.AddComponent<engine::UIImage>().SetColor(engine::Color(1, 1, 1, 1));
+    bystanders.push_back(&o);
+  }
+  for (int i = 0; i < 8; ++i) Tick();
+  fade->Hide();
+  for (int i = 0; i < 8; ++i) Tick();
+  EXPECT_TRUE(fade->FinishedHide());
+  for (engine::GameObject* o : bystanders) {
+    EXPECT_TRUE(o->activeSelf());
+    EXPECT_EQ(o->GetComponent<engine::UIImage>()->color(), engine::Color(1, 1, 1, 1));
+  }
 }
 
 }  // namespace
