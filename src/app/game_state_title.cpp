@@ -46,6 +46,8 @@ void GameStateTitle::Enter() {
 void GameStateTitle::Exit() {
   Zarn::EventDispatcher::global.RemoveListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
   if (MusicManager* music = MusicManager::Get()) music->StopMusic();
+  // A quit with the options screen open keeps what was chosen there, as closing it would have.
+  if (optionsView && optionsView->IsVisible()) _game->options.Save();
 }
 
 void GameStateTitle::Unload() { ShowRootGameObjects(false); }

@@ -84,6 +84,21 @@ TEST_F(OptionsScreenTest, ChangesReachTheFileWhenTheScreenCloses) {
   EXPECT_EQ(Save::Read().GetPlayerPrefs(), world.game().save.GetPlayerPrefs());
 }
 
+// Closing the game (the window, a stop signal) with the screen open keeps what was chosen on it:
+// the volume and language already heard and seen are the ones the next start uses.
+TEST_F(OptionsScreenTest, QuittingWithTheScreenOpenKeepsItsChanges) {
+  GoToRow(OptionsView::ZEN);
+  world.TapKey(KeyCode::RightArrow);
+  ASSERT_TRUE(options->IsVisible());
+  engine::Engine::Current()->Quit();
+  const std::string file = SavedFile();
+  EXPECT_NE(file.find("Options_Zen"), std::string::npos) << file;
+  const Save reread = Save::Read();
+  const PlayerPrefsSaveData::IntValue* zen = nullptr;
+  ASSERT_TRUE(reread.GetPlayerPrefs().FindInt(Options::PlayerPref_Options_Zen, zen));
+  EXPECT_EQ(zen->value, 1);
+}
+
 TEST_F(OptionsScreenTest, TheLanguageSwitchRetranslatesEveryTextShownAtOnce) {
   ViewTitle* title = world.Find<ViewTitle>();
   ASSERT_NE(title, nullptr);
