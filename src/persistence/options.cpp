@@ -1,5 +1,6 @@
 #include "persistence/options.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio_settings.h"
@@ -24,7 +25,9 @@ std::string Options::savedLanguage() const {
 void Options::SetSavedLanguage(const std::string& value) { PlayerPrefsSave::SetString(PlayerPref_Options_Lang, value); }
 
 void Options::ApplySoundLevel() {
-  engine::AudioSettings::SetMasterVolume(Map(static_cast<float>(savedSoundLevel()), 0, 10, 0, 1));
+  // Clamped as the options screen shows it: Map mirrors a negative level into an audible one.
+  const int level = std::clamp(savedSoundLevel(), 0, 10);
+  engine::AudioSettings::SetMasterVolume(Map(static_cast<float>(level), 0, 10, 0, 1));
 }
 
 void Options::ApplyLanguage() { engine::Localization::SetCurrentLanguage(savedLanguage()); }

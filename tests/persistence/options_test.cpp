@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/audio_settings.h"
 #include "engine/localization.h"
 #include "engine/storage.h"
@@ -84,6 +86,16 @@ TEST_F(OptionsTest, MapFollowsItsFormulaAndVolumeStaysInRange) {
   options.SetSavedSoundLevel(15);
   options.ApplySoundLevel();
   EXPECT_FLOAT_EQ(engine::AudioSettings::masterVolume(), 1.0f);
+}
+
+// A level outside 0 … 10 (a file edited by hand) plays as the options screen shows it, clamped:
+// below 0 is silence, not the mirrored level the formula alone would give.
+TEST_F(OptionsTest, AStoredLevelOutOfRangePlaysAsTheScreenShowsIt) {
+  for (auto [stored, volume] : {std::pair{-5, 0.0f}, std::pair{-10, 0.0f}, std::pair{15, 1.0f}}) {
+    options.SetSavedSoundLevel(stored);
+    options.ApplySoundLevel();
+    EXPECT_FLOAT_EQ(engine::AudioSettings::masterVolume(), volume) << stored;
+  }
 }
 
 TEST_F(OptionsTest, ChangesReachTheFileOnlyWhenSaved) {
