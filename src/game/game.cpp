@@ -97,6 +97,7 @@ void Game::ShutDown() {
   _shutDown = true;
   _isRunning = false;
   if (GameState* current = states.GetCurrentState()) current->Exit();
+  Achievements::WriteIfUnsaved();
   PlayerPrefsSave::Init(nullptr, nullptr);
   if (Zarn::GameInputs::Get() == inputs.get()) Zarn::GameInputs::Set(nullptr);
   MobileInputs::SetControlSchemeSource({});

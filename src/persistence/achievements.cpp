@@ -14,11 +14,13 @@ struct State {
   bool initialized = false;
   std::array<AchievementData, AchievementIDs::COUNT> data;
   std::vector<std::string> unlockOrder;  // the file keeps the order of first unlock
+  bool unsaved = false;                  // the last write failed: the file lags behind memory
 
   State() { Clear(); }
   void Clear() {
     for (int i = 0; i < AchievementIDs::COUNT; ++i) data[static_cast<size_t>(i)] = {AchievementIDs::ALL[i], false};
     unlockOrder.clear();
+    unsaved = false;
   }
   AchievementData* Find(std::string_view id) {
     for (AchievementData& a : data) {
@@ -84,10 +86,15 @@ void Achievements::ResetAll() {
   WriteFile();
 }
 
+void Achievements::WriteIfUnsaved() {
+  if (S().initialized && S().unsaved) WriteFile();
+}
+
 bool Achievements::WriteFile() {
   nlohmann::ordered_json root = nlohmann::ordered_json::object();
   root["unlocked"] = S().unlockOrder;
-  return engine::Storage::WriteTextAtomic(ACHIEVEMENTS_FILE, root.dump());
+  S().unsaved = !engine::Storage::WriteTextAtomic(ACHIEVEMENTS_FILE, root.dump());
+  return !S().unsaved;
 }
 
 void Achievements::Unlock(std::string_view id) {
@@ -101,7 +108,8 @@ void Achievements::Unlock(std::string_view id) {
   a->unlocked = true;
   s.unlockOrder.push_back(a->id);
   engine::Log::Info("Achievement unlocked: {0}", a->id);
-  // Kept in memory even if the write fails; the next unlock writes the whole list again.
+  // Kept in memory even if the write fails; the next unlock, or the game closing, writes the
+  // whole list again.
   WriteFile();
   onUnlocked().Invoke(a->id);
 }

@@ -32,6 +32,8 @@ class Achievements {
   static void Update() {}
   // Forgets every unlock, in memory and in the file (developer reset).
   static void ResetAll();
+  // Writes the file again when its last write failed (the game calls it as it closes).
+  static void WriteIfUnsaved();
 
   // An id that is not one of the 26 logs a warning.
   static void Unlock(std::string_view id);

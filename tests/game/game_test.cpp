@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "engine/storage.h"
+#include "persistence/achievements.h"
 #include "presentation/effects.h"
 #include "temp_data_folder.h"
 #include "toolkit/game_inputs.h"
@@ -134,6 +137,30 @@ TEST_F(GameTest, TheInputManagerIsBuiltByInitAndUpdatedBeforeTheStates) {
   engine::DestroyImmediate(&_game.gameObject());
   EXPECT_EQ(Zarn::GameInputs::Get(), nullptr) << "nothing points at a manager that is gone";
   engine::InputInjector::Reset();
+}
+
+// An achievement whose file could not be written (a moment without a writable folder) is not
+// lost: the game writes it again as it closes.
+TEST_F(GameTest, AnUnlockThatCouldNotBeWrittenIsWrittenAtQuit) {
+  {
+    engine::LogCapture log;
+    _game.Init();
+  }
+  _game.states.Add(&title, Game::StateID::TITLE);
+  _game.Run();
+  _engine.Tick(0.016f);
+  const std::string folder = engine::Storage::DataFolder();
+  {
+    engine::LogCapture log;
+    ASSERT_TRUE(engine::Storage::WriteTextAtomic("blocker", "a file"));
+    engine::Storage::SetDataFolder(folder + "/blocker/data");  // below a file: nothing can be written
+    Achievements::Unlock(AchievementIDs::FIRST_GRID);
+    engine::Storage::SetDataFolder(folder);
+    EXPECT_FALSE(engine::Storage::Exists(Achievements::ACHIEVEMENTS_FILE));
+    _engine.Quit();
+  }
+  const std::string text = engine::Storage::ReadText(Achievements::ACHIEVEMENTS_FILE).value_or("");
+  EXPECT_NE(text.find(AchievementIDs::FIRST_GRID), std::string::npos) << text;
 }
 
 }  // namespace
