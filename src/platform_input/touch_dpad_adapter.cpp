@@ -5,8 +5,16 @@ using Zarn::Direction4;
 void TouchDPadAdapter::Awake() {
   _touchDPad = GetComponent<TouchDPad>();
   if (TouchDPad* pad = _touchDPad.get()) {
-    pad->onDirectionPressed.Connect([this](Direction4 d) { OnDirectionPressed(d); });
-    pad->onDirectionReleased.Connect([this](Direction4 d) { OnDirectionReleased(d); });
+    _pressedConnection = pad->onDirectionPressed.Connect([this](Direction4 d) { OnDirectionPressed(d); });
+    _releasedConnection = pad->onDirectionReleased.Connect([this](Direction4 d) { OnDirectionReleased(d); });
+  }
+}
+
+void TouchDPadAdapter::OnDestroy() {
+  // The pad may outlive this component: it must not call into a freed object.
+  if (TouchDPad* pad = _touchDPad.get()) {
+    pad->onDirectionPressed.Disconnect(_pressedConnection);
+    pad->onDirectionReleased.Disconnect(_releasedConnection);
   }
 }
 

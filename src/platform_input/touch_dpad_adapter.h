@@ -18,6 +18,7 @@ class TouchDPadAdapter : public RegisteredInputSource {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override;
   void LateUpdate() override { _justPressed = false; }
 
  private:
@@ -26,6 +27,8 @@ class TouchDPadAdapter : public RegisteredInputSource {
   engine::Graphic* ImageOf(Zarn::Direction4 direction) const;
 
   engine::Handle<TouchDPad> _touchDPad;
+  int _pressedConnection = 0;
+  int _releasedConnection = 0;
   bool _justPressed = false;
   bool _pressed = false;
   InputAction _pressedAction = InputAction::NONE;

@@ -8,15 +8,24 @@ namespace Zarn {
 void SwapSpriteOnSelected::Awake() {
   SelectionNotifier* notifier = GetComponent<SelectionNotifier>();
   if (notifier == nullptr) return;
-  notifier->onSelected.Connect([this](engine::GameObject&) {
+  _notifier = notifier;
+  _selectedConnection = notifier->onSelected.Connect([this](engine::GameObject&) {
     engine::UIImage* target = image.get();
     if (target == nullptr) return;
     spriteDeselected = target->sprite();
     target->SetSprite(spriteSelected);
   });
-  notifier->onDeselected.Connect([this](engine::GameObject&) {
+  _deselectedConnection = notifier->onDeselected.Connect([this](engine::GameObject&) {
     if (engine::UIImage* target = image.get()) target->SetSprite(spriteDeselected);
   });
+}
+
+void SwapSpriteOnSelected::OnDestroy() {
+  // The notifier may outlive this component: it must not call into a freed object.
+  if (SelectionNotifier* notifier = _notifier.get()) {
+    notifier->onSelected.Disconnect(_selectedConnection);
+    notifier->onDeselected.Disconnect(_deselectedConnection);
+  }
 }
 
 }  // namespace Zarn

@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "toolkit/selection_notifier.h"
 
 namespace Zarn {
 
@@ -15,6 +16,12 @@ class SwapSpriteOnSelected : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Handle<SelectionNotifier> _notifier;
+  int _selectedConnection = 0;
+  int _deselectedConnection = 0;
 };
 
 }  // namespace Zarn

@@ -117,6 +117,28 @@ TEST_F(TouchControlsTest, SlidingOnThePadReleasesOneDirectionAndPressesTheNext) 
   }
 }
 
+// The adapter can be removed while its pad stays: touching the pad then reaches nothing freed,
+// not even another pad's adapter made afterwards (it may take the freed memory).
+TEST_F(TouchControlsTest, APadOutlivingItsAdapterNoLongerCallsIt) {
+  GameObject& padObject = world.Box(*world.canvas, "DPad", {400, 400}, {300, 300});
+  auto& pad = padObject.AddComponent<TouchDPad>();
+  auto* adapter = &padObject.AddComponent<TouchDPadAdapter>();
+  world.Frame();
+  engine::Destroy(adapter);
+  world.Frame();
+  ASSERT_EQ(padObject.GetComponent<TouchDPadAdapter>(), nullptr);
+  GameObject& otherObject = world.Box(*world.canvas, "Other DPad", {1400, 400}, {300, 300});
+  otherObject.AddComponent<TouchDPad>();
+  auto& other = otherObject.AddComponent<TouchDPadAdapter>();
+  world.Frame();
+
+  world.Frame([] { InputInjector::TouchBegin(0, {520, 400}); });
+  EXPECT_EQ(pad.currentDirection(), Direction4::Right);
+  EXPECT_FALSE(other.pressed()) << "the other pad was not touched";
+  EXPECT_FALSE(world.inputs.GetAction(InputAction::RIGHT));
+  world.Frame([] { InputInjector::TouchEnd(0, {520, 400}); });
+}
+
 TEST_F(TouchControlsTest, APadWithAnOffCentrePivotIsCorrected) {
   engine::LogCapture log;
   GameObject& padObject = world.Box(*world.canvas, "DPad", {400, 400}, {300, 300});

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/image.h"
 #include "engine/log.h"
+#include "engine/render/sprite.h"
 #include "engine/render/vertex_list.h"
 #include "engine/ui/button.h"
 #include "foundation/event_dispatcher.h"
 #include "toolkit/button_selector.h"
 #include "toolkit/custom_image.h"
 #include "toolkit/menu_button.h"
+#include "toolkit/swap_sprite_on_selected.h"
 #include "toolkit/ui_raycast_target.h"
 #include "ui_input_world.h"
 
@@ -182,6 +185,27 @@ TEST_F(MenuTest, TheHighlightFollowsTheSelection) {
   EXPECT_NEAR(highlightObject.transform().position().y, buttons[1]->transform().position().y, 0.01f);
   world.system->SetSelectedGameObject(nullptr);
   EXPECT_FALSE(highlightObject.child(0)->activeSelf()) << "hidden with nothing selected";
+}
+
+// A sprite swap removed from a control that stays: selecting the control reaches nothing freed,
+// not even a swap made afterwards for another control (it may take the freed memory).
+TEST_F(MenuTest, ASelectionOutlivingItsSpriteSwapNoLongerCallsIt) {
+  const engine::SpritePtr lit = engine::Sprite::Create(engine::Image(2, 2, engine::Color::White()));
+  auto swapOn = [&](GameObject& o) -> Zarn::SwapSpriteOnSelected& {
+    auto& swap = o.AddComponent<Zarn::SwapSpriteOnSelected>();
+    swap.image = &o.AddComponent<engine::UIImage>();
+    swap.spriteSelected = lit;
+    return swap;
+  };
+  GameObject& kept = world.canvas->CreateChild("Kept");
+  auto& notifier = kept.AddComponent<Zarn::SelectionNotifier>();
+  engine::Destroy(&swapOn(kept));
+  world.Frame();
+  GameObject& other = world.canvas->CreateChild("Other");
+  other.AddComponent<Zarn::SelectionNotifier>();
+  Zarn::SwapSpriteOnSelected& otherSwap = swapOn(other);
+  notifier.OnSelect(engine::BaseEventData());
+  EXPECT_EQ(otherSwap.image->sprite(), nullptr) << "the other control was not selected";
 }
 
 TEST(UiGraphics, CustomImageMapsEachCornerAndRaycastTargetDrawsNothing) {
