@@ -17,7 +17,7 @@ esac
 
 packages=(cmake ninja-build g++ pkg-config fontconfig fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev)
+  libgtest-dev libgmock-dev libbenchmark-dev abcmidi timgm6mb-soundfont)
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-dev clang-format clang-tidy)
 fi

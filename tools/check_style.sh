@@ -24,10 +24,12 @@ if [ ! -f "$build/compile_commands.json" ]; then
 fi
 echo "clang-tidy: ${#sources[@]} files"
 # g++'s -Wno-restrict is unknown to clang; the checks and their exceptions are in .clang-tidy.
-printf '%s\n' "${sources[@]}" |
+findings="$(printf '%s\n' "${sources[@]}" |
   xargs -P "$jobs" -n 4 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null |
-  grep -E 'error:|warning:' && {
+  grep -E 'error:|warning:' | sort -u || true)"
+if [ -n "$findings" ]; then
+  echo "$findings"
   echo "clang-tidy found the problems above (fix them, or keep them with a NOLINT comment saying why)" >&2
   exit 1
-}
+fi
 echo "style ok"

@@ -81,6 +81,18 @@ void Boot::RunGame() {
                         [game] { game->save.Write(); });
   Config config;
   if (Constants::IsDevelopmentBuild()) config.Load();
+  // A development build can open a test scene instead of the game ("scene:sound_test",
+  // "scene:input_test"); the game's services (input, options) run, no state is played.
+  if (const std::string testScene = config.GetString("scene"); !testScene.empty()) {
+    if (SceneManager::HasBuilder(testScene)) {
+      Log::Info("Development scene: {0}.", testScene);
+      game->RunWithoutState();
+      SceneManager::LoadSceneAsync(testScene);
+      return;
+    }
+    Log::Warning("{0}:{1}: no scene named \"{2}\" to open; the game starts as usual.", config.source(),
+                 config.LineOf("scene"), testScene);
+  }
   FirstState first = FirstState::Choose(Constants::IsDevelopmentBuild(), config);
   if (first.level) {
     first.level->isAlreadyDone = game->save.IsLevelDone(first.level->levelName);

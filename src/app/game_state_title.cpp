@@ -1,11 +1,13 @@
 #include "app/game_state_title.h"
 
 #include "app/view_title.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/routines.h"
 #include "engine/ui/event_system.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
+#include "presentation/audio/music_manager.h"
 #include "presentation/view.h"
 
 bool GameStateTitle::CanContinue() const { return _game->save.GetGender() != Gender::None; }
@@ -19,12 +21,13 @@ void GameStateTitle::Enter() {
     titleView->Refresh(CanContinue());
   }
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
-  // TODO(music): the title music starts here.
+  if (MusicManager* music = MusicManager::Get()) music->PlayMusic(_game->musics.title);
   if (titleView != nullptr) titleView->SelectEntry(0);
 }
 
 void GameStateTitle::Exit() {
   Zarn::EventDispatcher::global.RemoveListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
+  if (MusicManager* music = MusicManager::Get()) music->StopMusic();
 }
 
 void GameStateTitle::Unload() { ShowRootGameObjects(false); }
@@ -47,8 +50,14 @@ void GameStateTitle::OnMenuButton(Zarn::MenuButtonEvent e) {
       });
       break;
     }
+    case Zarn::ButtonID::OPTIONS:
+    case Zarn::ButtonID::TUTORIAL:
+    case Zarn::ButtonID::CREDITS:
+      if (titleView != nullptr) titleView->ShowComingSoon(e.id);
+      break;
     case Zarn::ButtonID::QUIT:
-      // The music manager's listener is switched off here once music exists.
+      // Silence at once: the quit takes effect only after the frame.
+      if (MusicManager::Get() != nullptr) engine::Audio::SetListenerEnabled(false);
       engine::Engine::RequestQuit();
       break;
     default:

@@ -1,6 +1,6 @@
 #pragma once
-// The title screen: play (continue or new game) and quit. Play leads to the map when a game
-// exists and to the intro otherwise.
+// The title screen: play (continue or new game), how to play, options, credits and quit. Play
+// leads to the map when a game exists and to the intro otherwise.
 #include "foundation/binder.h"
 #include "foundation/game_events.h"
 #include "game/game_state.h"
@@ -13,7 +13,8 @@ class GameStateTitle : public GameState {
 
   explicit GameStateTitle(Game* game) : GameState(game, "Title") {}
 
-  // TODO(menus): the options, tutorial and credits screens.
+  // TODO(options), TODO(tutorial), TODO(credits): their views join here; until then the title
+  // view shows a coming-soon panel for them.
   ViewTitle* titleView = nullptr;
   void DeclareInjections(Injector& in) override { in.Inject(titleView); }
 

@@ -2,5 +2,5 @@
 // The intro screen.
 #include "presentation/view.h"
 
-// TODO(music): its music starts whenever it is shown.
+// Its story music starts whenever it is shown (a PlayMusicOnEnable beside it, set by the scene).
 class ViewIntro : public View {};

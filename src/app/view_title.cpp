@@ -1,5 +1,6 @@
 #include "app/view_title.h"
 
+#include "app/coming_soon_view.h"
 #include "engine/localization.h"
 #include "engine/time.h"
 #include "engine/ui/event_system.h"
@@ -16,16 +17,43 @@ void ViewTitle::RefreshText() {
 }
 
 void ViewTitle::SelectEntry(int index) {
-  if (index < 0 || index >= static_cast<int>(entries.size()) || entries[static_cast<size_t>(index)] == nullptr) return;
-  if (engine::EventSystem* events = engine::EventSystem::current()) {
-    events->SetSelectedGameObject(&entries[static_cast<size_t>(index)]->gameObject());
+  if (Zarn::Menu* m = menu.get()) m->Select(index);
+}
+
+void ViewTitle::Start() {
+  View::Start();
+  if (ComingSoonView* panel = comingSoonView.get()) AddChild(panel);
+}
+
+void ViewTitle::ShowComingSoon(Zarn::ButtonID entry) {
+  ComingSoonView* panel = comingSoonView.get();
+  if (panel == nullptr) return;
+  switch (entry) {
+    case Zarn::ButtonID::TUTORIAL:
+      _comingSoonEntry = ENTRY_TUTORIAL;
+      panel->Open("BTN_TUTORIAL");
+      break;
+    case Zarn::ButtonID::OPTIONS:
+      _comingSoonEntry = ENTRY_OPTIONS;
+      panel->Open("BTN_OPTIONS");
+      break;
+    case Zarn::ButtonID::CREDITS:
+      _comingSoonEntry = ENTRY_CREDITS;
+      panel->Open("BTN_CREDITS");
+      break;
+    default:
+      break;
   }
+}
+
+void ViewTitle::ChildFinished(INode* child) {
+  SelectEntry(child == comingSoonView.get() ? _comingSoonEntry : ENTRY_PLAY);
 }
 
 void ViewTitle::OnEnable() {
   View::OnEnable();
   if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSendNavigationEvents(false);
-  SelectEntry(0);
+  SelectEntry(ENTRY_PLAY);
   _remainingTimeBeforeEnableInput = timeBeforeEnableInput;
   _languageConnection =
       engine::Localization::onLanguageChanged().Connect([this](const std::string&) { RefreshText(); });

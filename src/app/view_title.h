@@ -1,25 +1,39 @@
 #pragma once
-// The title menu. Its play entry reads "continue" when a game exists and "start game"
-// otherwise; keys and pad are ignored for a moment after it appears, so a key still held from
-// the previous screen does not start a game.
-#include <vector>
-
-#include "engine/ui/selectable.h"
+// The title menu: play (continue or new game), how to play, options, credits and quit. The play
+// entry reads "continue" when a game exists and "start game" otherwise; keys and pad are ignored
+// for a moment after it appears, so a key still held from the previous screen does not start a
+// game. Entries whose screens are not built yet open the coming-soon panel.
+#include "engine/object.h"
 #include "engine/ui/text.h"
+#include "foundation/game_events.h"
 #include "presentation/view.h"
+#include "toolkit/menu.h"
+
+class ComingSoonView;
 
 class ViewTitle : public View {
  public:
+  // Entry indices; a closing sub-screen selects the entry that opened it again.
+  static constexpr int ENTRY_PLAY = 0;
+  static constexpr int ENTRY_TUTORIAL = 1;
+  static constexpr int ENTRY_OPTIONS = 2;
+  static constexpr int ENTRY_CREDITS = 3;
+  static constexpr int ENTRY_QUIT = 4;
+
   engine::UIText* textNewOrContinue = nullptr;
-  // The menu's entries, top to bottom (entry 0 is play).
-  std::vector<engine::Selectable*> entries;
+  engine::Handle<Zarn::Menu> menu;
+  engine::Handle<ComingSoonView> comingSoonView;
   float timeBeforeEnableInput = 2.6f;
 
   void Refresh(bool canContinue);
   void SelectEntry(int index);
   bool canContinue() const { return _canContinue; }
+  // TODO(options), TODO(tutorial), TODO(credits): their screens replace the panel.
+  void ShowComingSoon(Zarn::ButtonID entry);
+  void ChildFinished(INode* child) override;
 
  protected:
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -30,4 +44,5 @@ class ViewTitle : public View {
   float _remainingTimeBeforeEnableInput = 0;
   bool _canContinue = false;
   int _languageConnection = 0;
+  int _comingSoonEntry = ENTRY_PLAY;
 };

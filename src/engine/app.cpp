@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/sdl_audio_backend.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/input/script_player.h"
@@ -51,6 +53,8 @@ struct App::Impl {
   Image screenshot;
 
   bool StartPlatform();
+  // A machine without a sound device plays silently: one line says so, nothing fails.
+  void StartAudio();
   void StopPlatform();
   void SetFullscreen(bool fullscreen);
   platform::PictureViewport Viewport() const;
@@ -63,11 +67,15 @@ struct App::Impl {
 bool App::Impl::StartPlatform() {
   const bool headless = config.headless;
   if (headless) {
-    // Nothing may need a display or a sound device.
+    // Nothing may need a display or a sound device. An audio driver chosen in the environment
+    // stays (the "disk" driver lets a test hear what a headless run plays).
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const char* audioDriver = SDL_getenv("SDL_AUDIODRIVER");
+    if (audioDriver == nullptr || *audioDriver == '\0') {
+      SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+      SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
   }
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const Uint32 systems =
@@ -84,6 +92,7 @@ bool App::Impl::StartPlatform() {
   }
   imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   Screen::KeepAwake();
+  StartAudio();
 
   const int pictureW = Screen::width(), pictureH = Screen::height();
   if (headless) {
@@ -131,8 +140,18 @@ bool App::Impl::StartPlatform() {
   return true;
 }
 
+void App::Impl::StartAudio() {
+  std::string error;
+  if (auto backend = SdlAudioBackend::Open(error)) {
+    Audio::UseBackend(std::move(backend));
+  } else {
+    Log::Info("No sound device ({0}): the game plays silently.", error);
+  }
+}
+
 void App::Impl::StopPlatform() {
   Screen::SetFullscreenHandler({});
+  Audio::UseBackend(nullptr);  // closes the device before SDL stops
   if (sdlStarted) platform::ShutdownInputDevices();
   renderer.reset();
   if (sdl != nullptr) SDL_DestroyRenderer(sdl);
@@ -213,11 +232,9 @@ bool App::Impl::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
       }
       break;
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0) {
-        const SDL_Keycode key = event.key.keysym.sym;
-        const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
-        if (key == SDLK_F11 || altEnter) Screen::SetFullscreen(!Screen::fullscreen());
-      }
+      // The game's input skips these keys (platform::HandleInputEvent): Alt+Enter must not
+      // also confirm whatever menu is open.
+      if (event.key.repeat == 0 && platform::IsWindowShortcut(event)) Screen::SetFullscreen(!Screen::fullscreen());
       break;
     default:
       break;

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/main_thread_queue.h"
 #include "engine/world.h"
@@ -27,6 +28,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
   World::Get().Reset();
+  Audio::Reset();
   MainThreadQueue::Clear();
   detail::ClearRoutines();
   if (g_current == this) g_current = nullptr;
@@ -49,6 +51,7 @@ void Engine::Tick(float unscaledDeltaTime) {
   detail::RunRoutines();
   world.RunLateUpdates();
   world.RunDestroys();
+  Audio::Update(unscaledDeltaTime);
 }
 
 void Engine::SendApplicationPause(bool paused) {

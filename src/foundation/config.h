@@ -16,7 +16,13 @@ class Config {
   void Parse(std::string_view text);
 
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  // The line the key was last set on (1 = first), 0 when absent; for error lines.
+  int LineOf(const std::string& key) const;
+  // The file that was read ("config" when the text came from elsewhere).
+  const std::string& source() const { return _source; }
 
  private:
   std::unordered_map<std::string, std::string> _values;
+  std::unordered_map<std::string, int> _lines;
+  std::string _source = FILE_NAME;
 };

@@ -15,6 +15,10 @@
 #include "game/game_fsm.h"
 #include "persistence/options.h"
 #include "persistence/save.h"
+#include "presentation/audio/musics.h"
+#include "toolkit/input_action.h"
+#include "toolkit/input_history.h"
+#include "toolkit/input_manager.h"
 
 namespace Zarn {
 class FadeView;
@@ -32,11 +36,15 @@ class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
 
   Save save;
   GameFSM<StateID> states;
-  // TODO(input): the input manager and the record of the last inputs.
+  // Built with its bindings in Init; every state and view reads the player's actions here.
+  std::unique_ptr<Zarn::IInputManager<InputAction>> inputs;
+  InputHistory inputHistory{16};
   std::unique_ptr<IVibrationManager> vibrations;
   // Injected from View::binder in Init; a handle, because the fade lives in the global scene.
   engine::Handle<Zarn::FadeView> fadeTransition;
-  // TODO(items): the loot tables. TODO(music): the music catalogue.
+  // TODO(items): the loot tables.
+  // The music tracks; filled when the global scene is built.
+  Musics musics;
   // TODO(motion): the tween system and the task runner, advanced after the state machine.
   std::unique_ptr<LevelDescriptionRegistry> levelDescriptions;
   Options options;
@@ -48,12 +56,16 @@ class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
   static inline Binder models;
 
   void Init();
+  // The default bindings, in the order they are walked (Escape serves UI_CANCEL before PAUSE).
+  static void BindDefaultInputs(Zarn::InputManager<InputAction>& manager);
   // Takes ownership of a state and registers it under `id` (a second state under one id is
   // refused by the state machine and dropped).
   void AddState(std::unique_ptr<GameState> state, StateID id);
   // Applies the options and plays the first state; `arg`, when it holds a value, is handed to
   // the state's Setup.
   void Run(StateID first = StateID::TITLE, const std::any& arg = {});
+  // Runs the services (input, options) without playing a state: for developer scenes.
+  void RunWithoutState();
   bool isRunning() const { return _isRunning; }
 
   void DeclareInjections(Injector& in) override;

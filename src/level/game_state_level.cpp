@@ -2,13 +2,14 @@
 
 #include "content/level_display_name.h"
 #include "engine/format.h"
-#include "engine/input/input.h"
 #include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
 #include "level/level_screen_view.h"
+#include "persistence/player_prefs_save.h"
+#include "presentation/audio/music_manager.h"
 #include "presentation/view.h"
 
 void GameStateLevel::Setup(const std::any& arg1) {
@@ -45,6 +46,17 @@ void GameStateLevel::Enter() {
   _entered = true;
   _isPaused = false;
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateLevel::OnMenuButton);
+  if (!s_musicPreferenceRead && PlayerPrefsSave::IsInitialized()) {
+    s_musicPreferenceRead = true;
+    s_isLevelMusicMuted.Set(PlayerPrefsSave::GetInt(PlayerPrefsSave::ENABLE_LEVEL_MUSIC_KEY, 1) == 0);
+  }
+  if (MusicManager* music = MusicManager::Get()) {
+    music->UseDefaultMusicMix(false);
+    const bool boss = _content && _content->IsBoss();
+    _currentMusic = boss ? _game->musics.boss : _game->musics.FindLevelMusic(_levelDescription.biome);
+    music->PlayMusic(_currentMusic);
+    music->MuteMusic(s_isLevelMusicMuted.Get());
+  }
   if (screen == nullptr) return;
   using engine::Localization;
   std::string details;
@@ -69,16 +81,28 @@ void GameStateLevel::Exit() {
   _entered = false;
   HidePauseMenu();
   Zarn::EventDispatcher::global.RemoveListener<Zarn::MenuButtonEvent>(this, &GameStateLevel::OnMenuButton);
+  if (MusicManager* music = MusicManager::Get()) {
+    music->StopMusic();
+    music->MuteMusic(false);
+  }
   _game->save.Write();
 }
 
 void GameStateLevel::Update(float) {
   if (!_entered) return;
-  if (engine::Input::GetButtonDown("Cancel")) {
-    if (_isPaused) {
-      HidePauseMenu();
-    } else {
-      ShowPauseMenu();
+  Zarn::IInputManager<InputAction>* inputs = _game->inputs.get();
+  if (inputs == nullptr) return;
+  // Escape is both PAUSE and UI_CANCEL; pad Start pauses and resumes, B resumes.
+  if (_isPaused) {
+    if (inputs->GetActionStart(InputAction::PAUSE) || inputs->GetActionStart(InputAction::UI_CANCEL)) HidePauseMenu();
+  } else if (inputs->GetActionStart(InputAction::PAUSE)) {
+    ShowPauseMenu();
+  }
+  if (!_isPaused) {
+    if (inputs->GetActionStart(InputAction::NEXT_MUSIC)) {
+      PlayNextMusic();
+    } else if (inputs->GetActionStart(InputAction::TOGGLE_MUSIC)) {
+      ToggleMuteMusic();
     }
   }
 }
@@ -112,4 +136,15 @@ void GameStateLevel::OnMenuButton(Zarn::MenuButtonEvent e) {
     default:
       break;
   }
+}
+
+void GameStateLevel::PlayNextMusic() {
+  _currentMusic = _game->musics.GetNextMusic(_currentMusic);
+  if (MusicManager* music = MusicManager::Get()) music->PlayMusic(_currentMusic);
+}
+
+void GameStateLevel::ToggleMuteMusic() {
+  s_isLevelMusicMuted.Set(!s_isLevelMusicMuted.Get());
+  PlayerPrefsSave::SetInt(PlayerPrefsSave::ENABLE_LEVEL_MUSIC_KEY, s_isLevelMusicMuted.Get() ? 0 : 1);
+  if (MusicManager* music = MusicManager::Get()) music->MuteMusic(s_isLevelMusicMuted.Get());
 }

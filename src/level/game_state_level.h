@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "content/level_content.h"
+#include "engine/audio/audio_clip.h"
 #include "foundation/binder.h"
 #include "foundation/game_events.h"
+#include "foundation/property.h"
 #include "game/game_state.h"
 #include "level/game_state_level_inputs.h"
 
@@ -38,6 +40,15 @@ class GameStateLevel : public GameState {
   // The operating system pausing the game opens the pause menu; resuming leaves it open.
   void OnApplicationPause(bool pause) override;
 
+  // Whether the level music is muted; read from the "enableLevelMusic" preference when the first
+  // level is entered (the preference store is connected only after the states are built).
+  static inline Property::PropertyBool s_isLevelMusicMuted{false};
+  // The next biome track (after the boss track, the first biome's).
+  void PlayNextMusic();
+  // Flips the mute and keeps it in the preferences.
+  void ToggleMuteMusic();
+  const engine::AudioClipRef& currentMusic() const { return _currentMusic; }
+
   void ShowPauseMenu();
   void HidePauseMenu();
   bool isPaused() const { return _isPaused; }
@@ -53,4 +64,6 @@ class GameStateLevel : public GameState {
   unsigned _loadGeneration = 0;
   bool _entered = false;
   bool _isPaused = false;
+  engine::AudioClipRef _currentMusic;
+  static inline bool s_musicPreferenceRead = false;
 };

@@ -1,10 +1,11 @@
 #include "map/game_state_map.h"
 
-#include "engine/input/input.h"
+#include "engine/random.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
 #include "level/game_state_level_inputs.h"
 #include "map/map_level_list_view.h"
+#include "presentation/audio/music_manager.h"
 #include "presentation/view.h"
 
 GameStateMap::GameStateMap(Game* game) : GameState(game, "Map") {
@@ -30,6 +31,10 @@ void GameStateMap::Enter() {
   _entered = true;
   _hasWon = false;
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateMap::OnMenuButton);
+  if (MusicManager* music = MusicManager::Get()) {
+    music->UseDefaultMusicMix(false);
+    music->PlayMusic(engine::Random::Value() > 0.5f ? _game->musics.mapA : _game->musics.mapB);
+  }
   if (view != nullptr) {
     std::vector<std::string> names;
     std::vector<bool> done;
@@ -47,11 +52,14 @@ void GameStateMap::Exit() {
   _entered = false;
   Zarn::EventDispatcher::global.RemoveListener<Zarn::MenuButtonEvent>(this, &GameStateMap::OnMenuButton);
   if (view != nullptr) view->onLevelChosen.Disconnect(_choiceConnection);
+  if (MusicManager* music = MusicManager::Get()) music->StopMusic();
   _game->save.Write();
 }
 
 void GameStateMap::Update(float) {
-  if (_entered && engine::Input::GetButtonDown("Cancel")) _game->states.Play(Game::StateID::TITLE);
+  if (_entered && _game->inputs && _game->inputs->GetActionStart(InputAction::UI_CANCEL)) {
+    _game->states.Play(Game::StateID::TITLE);
+  }
 }
 
 void GameStateMap::OnMenuButton(Zarn::MenuButtonEvent e) {

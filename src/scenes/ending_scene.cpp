@@ -1,4 +1,6 @@
 #include "app/ending_view.h"
+#include "game/game.h"
+#include "presentation/audio/play_music_on_enable.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
 #include "toolkit/ui_builder.h"
@@ -6,6 +8,7 @@
 void BuildEndingScene(engine::Scene& scene) {
   engine::GameObject& canvas = ui::CreateCanvas(scene, "Ending Canvas", 0);
   canvas.AddComponent<EndingView>();
+  if (Game* game = Game::Get()) canvas.AddComponent<PlayMusicOnEnable>().musicToPlay = game->musics.storyOutro;
   ui::AddImage(canvas, "Background", ui::RectSpec::Fill(), ui::palette::Ink).SetRaycastTarget(false);
   ui::TextStyle heading;
   heading.size = 110;

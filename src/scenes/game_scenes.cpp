@@ -10,4 +10,6 @@ void RegisterGameScenes() {
   engine::SceneManager::RegisterBuilder("Map", BuildMapScene);
   engine::SceneManager::RegisterBuilder("Level", BuildLevelScene);
   engine::SceneManager::RegisterBuilder("Ending", BuildEndingScene);
+  engine::SceneManager::RegisterBuilder("sound_test", BuildSoundTestScene);
+  engine::SceneManager::RegisterBuilder("input_test", BuildInputTestScene);
 }

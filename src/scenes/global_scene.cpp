@@ -1,17 +1,36 @@
+#include "engine/audio/audio.h"
 #include "engine/camera.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/input_module.h"
 #include "game/game.h"
+#include "platform_input/desktop_input_module.h"
+#include "presentation/audio/audio_event_manager.h"
+#include "presentation/audio/audio_source_pool.h"
+#include "presentation/audio/game_audio_mixer.h"
+#include "presentation/audio/music_manager.h"
 #include "scenes/game_scenes.h"
 #include "toolkit/fade_view.h"
 #include "toolkit/ui_builder.h"
 
 void BuildGlobalScene(engine::Scene& scene) {
-  scene.CreateGameObject("Game").AddComponent<Game>();
+  Game& game = scene.CreateGameObject("Game").AddComponent<Game>();
+
+  // Sound: the mixer's groups and snapshots, the effects and their pooled sources, the music.
+  GameAudioMixer::EnsureLoaded();
+  engine::AudioMixer& mixer = engine::Audio::mixer();
+  engine::GameObject& audio = scene.CreateGameObject("Audio");
+  auto& pool = audio.AddComponent<AudioSourcePool>();
+  auto& effects = audio.AddComponent<AudioEventManager>();
+  effects.audioSourcePool = &pool;
+  effects.defaultMixerGroup = mixer.FindGroup("Voice");
+  auto& music = scene.CreateGameObject("Music").AddComponent<MusicManager>();
+  music.mixerGroup = mixer.FindGroup("Music");
+  game.musics = Musics::LoadResource();
+  // The title's track first: it is the first one heard.
+  for (const engine::AudioClipRef& track : game.musics.AllTracks()) engine::Audio::backend().PreloadMusic(*track);
 
   engine::GameObject& events = scene.CreateGameObject("EventSystem");
   events.AddComponent<engine::EventSystem>();
-  events.AddComponent<engine::StandaloneInputModule>();
+  events.AddComponent<DesktopInputModule>();
 
   auto& camera = scene.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
   camera.SetBackgroundColor(ui::palette::Ink);

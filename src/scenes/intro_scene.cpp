@@ -1,6 +1,8 @@
 #include "app/view_intro.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/game_events.h"
+#include "game/game.h"
+#include "presentation/audio/play_music_on_enable.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
 #include "toolkit/select_on_enable.h"
@@ -9,6 +11,7 @@
 void BuildIntroScene(engine::Scene& scene) {
   engine::GameObject& canvas = ui::CreateCanvas(scene, "Intro Canvas", 0);
   canvas.AddComponent<ViewIntro>();
+  if (Game* game = Game::Get()) canvas.AddComponent<PlayMusicOnEnable>().musicToPlay = game->musics.storyIntro;
   ui::AddImage(canvas, "Background", ui::RectSpec::Fill(), ui::palette::Ink).SetRaycastTarget(false);
 
   ui::TextStyle heading;

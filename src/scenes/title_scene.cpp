@@ -1,10 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "app/coming_soon_view.h"
 #include "app/view_title.h"
 #include "foundation/build_version.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
+#include "toolkit/menu.h"
 #include "toolkit/ui_builder.h"
 
 namespace {
@@ -73,6 +75,41 @@ void BuildEmblem(engine::GameObject& parent) {
   }
 }
 
+// Above the menu: a dimmed screen that takes the pointer, a box naming the entry, a line and a
+// back button. Hidden until an entry without its screen is chosen.
+ComingSoonView& BuildComingSoonPanel(engine::GameObject& parent) {
+  engine::GameObject& root = ui::CreateRect(parent, "Coming Soon", ui::RectSpec::Fill());
+  auto& view = root.AddComponent<ComingSoonView>();
+  engine::GameObject& panel = ui::CreateRect(root, "Panel", ui::RectSpec::Fill());
+  ui::AddImage(panel, "Dim", ui::RectSpec::Fill(), {0, 0, 0, 0.6f});
+  ui::AddImage(panel, "Box", ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {900, 500}), ui::palette::Panel);
+  ui::AddImage(panel, "Accent", ui::RectSpec::At({0.5f, 0.5f}, {0, 250}, {900, 8}), ui::palette::Accent)
+      .SetRaycastTarget(false);
+  ui::TextStyle heading;
+  heading.size = 64;
+  heading.face = engine::FontFace::Bold;
+  engine::UIText& title =
+      ui::AddText(panel, "Heading", ui::RectSpec::At({0.5f, 0.5f}, {0, 150}, {820, 90}), "", heading);
+  view.heading = &title.gameObject().AddComponent<LocalizedText>("BTN_OPTIONS");
+  ui::TextStyle body;
+  body.size = 38;
+  body.color = ui::palette::Muted;
+  ui::AddText(panel, "Message", ui::RectSpec::At({0.5f, 0.5f}, {0, 20}, {800, 140}), "", body)
+      .gameObject()
+      .AddComponent<LocalizedText>("COMING_SOON_TEXT");
+  engine::UIText* backLabel = nullptr;
+  auto& back = ui::AddMenuButton(panel, "Back", ui::RectSpec::At({0.5f, 0.5f}, {0, -150}, {420, 92}), "",
+                                 Zarn::ButtonID::NONE, &backLabel);
+  backLabel->gameObject().AddComponent<LocalizedText>("BTN_BACK");
+  engine::Navigation none;
+  none.mode = engine::Navigation::Mode::Explicit;  // the selection stays on the panel
+  back.SetNavigation(none);
+  back.onClick.Connect([&view] { view.Close(); });
+  view.backButton = &back;
+  panel.SetActive(false);
+  return view;
+}
+
 }  // namespace
 
 void BuildTitleScene(engine::Scene& scene) {
@@ -90,20 +127,41 @@ void BuildTitleScene(engine::Scene& scene) {
   titleStyle.face = engine::FontFace::Bold;
   titleStyle.color = ui::palette::Paper;
   titleStyle.shadow = true;
-  ui::AddText(content, "Game Name", ui::RectSpec::At({0.71f, 0.5f}, {0, 250}, {900, 200}), "Gridbound", titleStyle);
-  ui::AddImage(content, "Underline", ui::RectSpec::At({0.71f, 0.5f}, {0, 132}, {560, 10}), ui::palette::Accent)
+  ui::AddText(content, "Game Name", ui::RectSpec::At({0.71f, 0.5f}, {0, 300}, {900, 200}), "Gridbound", titleStyle);
+  ui::AddImage(content, "Underline", ui::RectSpec::At({0.71f, 0.5f}, {0, 182}, {560, 10}), ui::palette::Accent)
       .SetRaycastTarget(false);
 
-  engine::UIText* playLabel = nullptr;
-  auto& play = ui::AddMenuButton(content, "Play", ui::RectSpec::At({0.71f, 0.5f}, {0, -10}, {520, 96}), "",
-                                 Zarn::ButtonID::PLAY, &playLabel);
-  engine::UIText* quitLabel = nullptr;
-  auto& quit = ui::AddMenuButton(content, "Quit", ui::RectSpec::At({0.71f, 0.5f}, {0, -130}, {520, 96}), "",
-                                 Zarn::ButtonID::QUIT, &quitLabel);
-  quitLabel->gameObject().AddComponent<LocalizedText>("BTN_QUIT");
-  ui::LinkInOrder({&play, &quit}, /*vertical=*/true, /*loop=*/true);
-  view.textNewOrContinue = playLabel;
-  view.entries = {&play, &quit};
+  // The menu: entry order matters, sub-screens re-select their entry by index (ViewTitle).
+  engine::GameObject& menuObject =
+      ui::CreateRect(content, "Menu", ui::RectSpec::At({0.71f, 0.5f}, {0, -190}, {520, 600}));
+  auto& menu = menuObject.AddComponent<Zarn::Menu>();
+  menu.vertical = true;
+  menu.loop = true;
+  struct Entry {
+    const char* name;
+    const char* key;  // empty: the play entry, whose text the view sets
+    Zarn::ButtonID id;
+  };
+  const Entry entries[] = {
+      {"Play", "", Zarn::ButtonID::PLAY},
+      {"Tutorial", "BTN_TUTORIAL", Zarn::ButtonID::TUTORIAL},
+      {"Options", "BTN_OPTIONS", Zarn::ButtonID::OPTIONS},
+      {"Credits", "BTN_CREDITS", Zarn::ButtonID::CREDITS},
+      {"Quit", "BTN_QUIT", Zarn::ButtonID::QUIT},
+  };
+  float y = 240;
+  for (const Entry& e : entries) {
+    engine::UIText* label = nullptr;
+    ui::AddMenuButton(menuObject, e.name, ui::RectSpec::At({0.5f, 0.5f}, {0, y}, {520, 92}), "", e.id, &label);
+    if (e.key[0] != '\0') {
+      label->gameObject().AddComponent<LocalizedText>(e.key);
+    } else {
+      view.textNewOrContinue = label;
+    }
+    y -= 116;
+  }
+  view.menu = &menu;
+  view.comingSoonView = &BuildComingSoonPanel(viewObject);
 
   BuildVersion version;
   version.ReadFile();

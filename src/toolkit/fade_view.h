@@ -4,9 +4,9 @@
 // more frames before it clears, so the newly entered state can lay out before it is seen.
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
+#include "foundation/cross_fader.h"
 #include "foundation/transition.h"
 #include "presentation/view.h"
-#include "toolkit/cross_fader.h"
 
 namespace Zarn {
 

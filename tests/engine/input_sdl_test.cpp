@@ -234,3 +234,41 @@ TEST(InputSdlPad, ControllerButtonsAndAxesMapToTheGameNumbering) {
 }
 
 }  // namespace
+
+namespace {
+
+SDL_Event AltKey(Uint32 type, SDL_Keycode sym) {
+  SDL_Event e = Key(type, sym);
+  e.key.keysym.mod = KMOD_LALT;
+  return e;
+}
+
+TEST_F(InputSdlTest, FullscreenKeysStayWithTheWindow) {
+  // Alt+Enter toggles fullscreen; it must not also confirm the menu that is open.
+  engine::platform::BeginInputFrame();
+  Send(Key(SDL_KEYDOWN, SDLK_LALT));
+  EXPECT_TRUE(engine::platform::IsWindowShortcut(AltKey(SDL_KEYDOWN, SDLK_RETURN)));
+  Send(AltKey(SDL_KEYDOWN, SDLK_RETURN));
+  Send(AltKey(SDL_KEYDOWN, SDLK_KP_ENTER));
+  Send(Key(SDL_KEYDOWN, SDLK_F11));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+  EXPECT_FALSE(Input::GetKey(KeyCode::KeypadEnter));
+  EXPECT_FALSE(Input::GetKey(KeyCode::F11));
+  EXPECT_FALSE(Input::GetButtonDown("Submit"));
+  engine::platform::BeginInputFrame();
+  Send(AltKey(SDL_KEYUP, SDLK_RETURN));
+  Send(Key(SDL_KEYUP, SDLK_LALT));
+  Send(Key(SDL_KEYUP, SDLK_F11));
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::Return));
+
+  // Return alone still reaches the game, and a Return held before Alt is still released.
+  engine::platform::BeginInputFrame();
+  Send(Key(SDL_KEYDOWN, SDLK_RETURN));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+  engine::platform::BeginInputFrame();
+  Send(AltKey(SDL_KEYUP, SDLK_RETURN));
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+}
+
+}  // namespace

@@ -52,13 +52,41 @@ TEST_F(InputStateTest, KeyEdgesLastOneFrame) {
 }
 
 TEST_F(InputStateTest, PressAndReleaseInOneFrameKeepsBothEdges) {
+  // A tap shorter than a frame is latched: pressed and held for its frame, released the next,
+  // so readers of held state (axes, repeats) see it as well as readers of edges.
+  InputInjector::PadConnect(0);
   Frame([] {
     InputInjector::KeyDown(KeyCode::Return);
     InputInjector::KeyUp(KeyCode::Return);
+    InputInjector::SetPadButton(0, PadButton::A, true);
+    InputInjector::SetPadButton(0, PadButton::A, false);
   });
-  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
-  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
-  EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+  for (KeyCode code : {KeyCode::Return, KeyCode::JoystickButton0}) {
+    EXPECT_TRUE(Input::GetKeyDown(code));
+    EXPECT_TRUE(Input::GetKey(code));
+    EXPECT_FALSE(Input::GetKeyUp(code));
+  }
+  EXPECT_TRUE(Input::GetButtonDown("Submit"));
+
+  Frame();
+  for (KeyCode code : {KeyCode::Return, KeyCode::JoystickButton0}) {
+    EXPECT_FALSE(Input::GetKeyDown(code));
+    EXPECT_FALSE(Input::GetKey(code));
+    EXPECT_TRUE(Input::GetKeyUp(code)) << "the release arrives with the next frame";
+  }
+  Frame();
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::Return));
+
+  // Tap, release and tap again inside one frame: one press, still held.
+  Frame([] {
+    InputInjector::KeyDown(KeyCode::X);
+    InputInjector::KeyUp(KeyCode::X);
+    InputInjector::KeyDown(KeyCode::X);
+  });
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::X));
+  Frame();
+  EXPECT_TRUE(Input::GetKey(KeyCode::X)) << "the last event was a press";
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::X));
 }
 
 TEST_F(InputStateTest, PadButtonsAnswerAsKeyCode330PlusIndex) {

@@ -311,6 +311,26 @@ TEST_F(UiEventSystemTest, SubmitAndCancelGoToTheSelectedObjectWhileNavigationIsO
   EXPECT_EQ(clicks, 3) << "pointers still work without navigation events";
 }
 
+TEST_F(UiEventSystemTest, ATapShorterThanAFrameStillMovesAndSubmits) {
+  // xdotool, scripts and a slow frame deliver press and release inside one frame.
+  Button& top = ButtonAt("top", {960, 700});
+  Button& bottom = ButtonAt("bottom", {960, 300});
+  int clicks = 0;
+  bottom.onClick.Connect([&] { ++clicks; });
+  top.Select();
+  auto tapWithinFrame = [&](KeyCode key) {
+    Frame([&] {
+      InputInjector::KeyDown(key);
+      InputInjector::KeyUp(key);
+    });
+    Frame();
+  };
+  tapWithinFrame(KeyCode::DownArrow);
+  EXPECT_EQ(_system->currentSelectedGameObject(), &bottom.gameObject());
+  tapWithinFrame(KeyCode::Return);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiEventSystemTest, HeldMoveRepeatsAfterHalfASecondThenTenTimesPerSecond) {
   GameObject& target = Box(*_canvas, "target", {960, 540});
   target.AddComponent<Recorder>();

@@ -97,3 +97,16 @@ TEST_F(ResourceFilesTest, MissingResourcesGiveEmptyValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConfigLines, EachKeyRemembersItsLineForErrorMessages) {
+  Config config;
+  config.Parse("# developer settings\nlevel:5x5_coin\n\nscene:input_test\nlevel:10x10_tree\n");
+  EXPECT_EQ(config.LineOf("scene"), 4);
+  EXPECT_EQ(config.LineOf("level"), 5) << "the line of the value that wins";
+  EXPECT_EQ(config.LineOf("missing"), 0);
+  EXPECT_EQ(config.source(), "config");
+}
+
+}  // namespace

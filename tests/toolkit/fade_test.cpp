@@ -4,7 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
-#include "toolkit/cross_fader.h"
+#include "foundation/cross_fader.h"
 #include "toolkit/fade_view.h"
 
 namespace {

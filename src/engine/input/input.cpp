@@ -183,6 +183,14 @@ bool Input::anyKeyDown() {
   return false;
 }
 
+bool Input::anyKeyboardKeyDown() {
+  const InputState& s = State();
+  for (int i = 1; i < ToInt(KeyCode::Mouse0); ++i) {
+    if (s.keys[i].down && !s.keys[i].suppressed) return true;
+  }
+  return false;
+}
+
 Vec2 Input::mousePosition() { return State().mousePosition; }
 bool Input::mousePresent() { return State().mousePresent; }
 Vec2 Input::mouseScrollDelta() { return State().scrollDelta; }
@@ -403,5 +411,8 @@ std::vector<AxisDefinition> Input::DefaultAxisDefinitions() {
 }
 
 bool Input::hasFocus() { return State().focused; }
+
+bool Input::cursorVisible() { return State().cursorVisible; }
+void Input::SetCursorVisible(bool visible) { State().cursorVisible = visible; }
 
 }  // namespace engine

@@ -86,6 +86,8 @@ class Input {
   static bool GetKeyUp(KeyCode code);    // went up this frame
   static bool anyKey();
   static bool anyKeyDown();
+  // A keyboard key (not a mouse or pad button) went down this frame.
+  static bool anyKeyboardKeyDown();
 
   // Mouse: picture pixels, origin bottom-left; off-picture positions are reported as they are
   // (negative or past the picture size). (-1, -1) until the mouse is first seen.
@@ -135,6 +137,10 @@ class Input {
 
   // False while the window has no keyboard focus.
   static bool hasFocus();
+
+  // Whether the window shows the mouse cursor (applied at the start of the next frame).
+  static bool cursorVisible();
+  static void SetCursorVisible(bool visible);
 };
 
 // Feeds Input. The SDL translation, the script player and tests all go through it. Positions

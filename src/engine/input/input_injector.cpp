@@ -24,21 +24,35 @@ bool ValidPad(int pad, const char* what) {
 
 uint32_t Bit(PadButton b) { return 1u << static_cast<int>(b); }
 
+void ReleaseKey(detail::KeyState& k) {
+  k.held = false;
+  // A key held through ResetInputAxes was already read as released.
+  if (k.suppressed) {
+    k.suppressed = false;
+  } else {
+    k.up = true;
+  }
+}
+
 void SetKeyState(int index, bool down) {
   detail::KeyState& k = State().keys[index];
   if (down) {
+    // Pressed again in the frame of a quick tap: it simply stays held.
+    if (k.pendingUp) {
+      k.pendingUp = false;
+      return;
+    }
     if (k.held) return;
     k.held = true;
     k.down = true;
   } else {
-    if (!k.held) return;
-    k.held = false;
-    // A key held through ResetInputAxes was already read as released.
-    if (k.suppressed) {
-      k.suppressed = false;
-    } else {
-      k.up = true;
+    if (!k.held || k.pendingUp) return;
+    // A tap shorter than a frame stays held for this frame; the release comes with the next.
+    if (k.down) {
+      k.pendingUp = true;
+      return;
     }
+    ReleaseKey(k);
   }
 }
 
@@ -95,10 +109,17 @@ void InputInjector::BeginFrame() {
   for (detail::KeyState& k : s.keys) {
     k.down = false;
     k.up = false;
+    if (k.pendingUp) {
+      k.pendingUp = false;
+      ReleaseKey(k);
+    }
   }
   for (detail::PadState& p : s.pads) {
     p.down = 0;
-    p.up = 0;
+    p.up = p.pendingUp & ~p.suppressed;
+    p.held &= ~p.pendingUp;
+    p.suppressed &= ~p.pendingUp;
+    p.pendingUp = 0;
   }
   s.scrollDelta = {};
   int kept = 0;
@@ -176,6 +197,7 @@ void InputInjector::PadDisconnect(int pad) {
   p.held = 0;
   p.down = 0;
   p.suppressed = 0;
+  p.pendingUp = 0;
   for (int a = 0; a < kPadStoredAxes; ++a) {
     p.axes[a] = 0;
     p.axisSuppressed[a] = false;
@@ -192,11 +214,20 @@ void InputInjector::SetPadButton(int pad, PadButton button, bool down) {
   detail::SyncAxes();
   uint32_t bit = Bit(button);
   if (down) {
+    if ((p.pendingUp & bit) != 0) {
+      p.pendingUp &= ~bit;
+      return;
+    }
     if ((p.held & bit) != 0) return;
     p.held |= bit;
     p.down |= bit;
   } else {
-    if ((p.held & bit) == 0) return;
+    if ((p.held & bit) == 0 || (p.pendingUp & bit) != 0) return;
+    // As with keys: a press shorter than a frame is held for that frame.
+    if ((p.down & bit) != 0) {
+      p.pendingUp |= bit;
+      return;
+    }
     p.held &= ~bit;
     if ((p.suppressed & bit) != 0) {
       p.suppressed &= ~bit;

@@ -13,12 +13,16 @@ struct KeyState {
   bool down = false;        // this frame
   bool up = false;          // this frame
   bool suppressed = false;  // held through ResetInputAxes: reads released until let go
+  // Released in the frame it went down: it reads held for that frame and its release is
+  // reported at the start of the next, so every reader of the frame sees the tap.
+  bool pendingUp = false;
 };
 
 struct PadState {
   bool connected = false;
   std::string name;
   uint32_t held = 0, down = 0, up = 0, suppressed = 0;  // one bit per PadButton index
+  uint32_t pendingUp = 0;  // released in the frame they went down (see KeyState::pendingUp)
   float axes[kPadStoredAxes] = {};
   bool axisSuppressed[kPadStoredAxes] = {};
 };
@@ -47,6 +51,7 @@ struct InputState {
   bool simulateMouseWithTouches = true;
   int primaryFinger = -1;
   bool focused = true;
+  bool cursorVisible = true;
 
   PadState pads[kMaxPads];
 

@@ -1,10 +1,16 @@
 #include "engine/input/sdl_input.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/input/input.h"
+#include "engine/input/pad_mappings.h"
 #include "engine/log.h"
 #include "engine/screen.h"
+#include "engine/storage.h"
 
 namespace engine::platform {
 
@@ -16,6 +22,9 @@ struct OpenPad {
 };
 OpenPad g_pads[kMaxPads];
 bool g_subsystemStarted = false;
+// Joysticks SDL knows no mapping for, by id: each is reported once per run.
+std::vector<std::string> g_reportedUnmapped;
+int g_cursorShown = -1;  // what SDL was last told: -1 unknown, 0 hidden, 1 shown
 
 // SDL finger ids are large and arbitrary: the game sees small ids, reused once a finger lifts.
 struct FingerSlot {
@@ -46,8 +55,27 @@ int PadSlotOfInstance(SDL_JoystickID instance) {
   return -1;
 }
 
+// A joystick SDL has no mapping for cannot be read as a gamepad: say so once, with what the
+// player needs to add one.
+void ReportUnmapped(int deviceIndex) {
+  char guid[33] = {};
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid, sizeof guid);
+  for (const std::string& reported : g_reportedUnmapped) {
+    if (reported == guid) return;
+  }
+  g_reportedUnmapped.emplace_back(guid);
+  const char* name = SDL_JoystickNameForIndex(deviceIndex);
+  Log::Warning(
+      "Gamepad ignored: {0} has no button mapping (id {1}). A mapping line for it in {2} or in "
+      "SDL_GAMECONTROLLERCONFIG makes it usable.",
+      name != nullptr ? name : "unnamed joystick", guid, Storage::DataPath(PadMappings::kFileName));
+}
+
 void OpenController(int deviceIndex) {
-  if (!SDL_IsGameController(deviceIndex)) return;
+  if (!SDL_IsGameController(deviceIndex)) {
+    ReportUnmapped(deviceIndex);
+    return;
+  }
   SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
   if (instance >= 0 && PadSlotOfInstance(instance) >= 0) return;  // already open (start-up events)
   int slot = -1;
@@ -290,16 +318,49 @@ void InitInputDevices(bool headless) {
     }
     g_subsystemStarted = true;
   }
+  LoadPadMappings();
   for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
 }
 
-void BeginInputFrame() { InputInjector::BeginFrame(); }
+void LoadPadMappings() {
+  auto add = [](const std::string& line) {
+    if (SDL_GameControllerAddMapping(line.c_str()) < 0) Log::Warning("Gamepad mapping refused: {0}", SDL_GetError());
+  };
+  // SDL applies the variable by itself; checking it here names the faulty line.
+  if (const char* fromEnvironment = std::getenv("SDL_GAMECONTROLLERCONFIG")) {
+    PadMappings::ForEachGoodLine(fromEnvironment, "SDL_GAMECONTROLLERCONFIG", add);
+  }
+  if (std::optional<std::string> file = Storage::ReadText(PadMappings::kFileName)) {
+    int added = PadMappings::ForEachGoodLine(*file, Storage::DataPath(PadMappings::kFileName), add);
+    Log::Info("Gamepad mappings read from {0}: {1}", Storage::DataPath(PadMappings::kFileName), added);
+  }
+}
+
+void BeginInputFrame() {
+  InputInjector::BeginFrame();
+  // The game says whether it wants the pointer during its update; the window follows here.
+  int wanted = Input::cursorVisible() ? 1 : 0;
+  if (wanted != g_cursorShown && SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+    SDL_ShowCursor(wanted != 0 ? SDL_ENABLE : SDL_DISABLE);
+    g_cursorShown = wanted;
+  }
+}
+
+bool IsWindowShortcut(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  if (key == SDLK_F11) return true;
+  return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+}
 
 void HandleInputEvent(const SDL_Event& event, const PictureViewport& viewport) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat != 0) return;  // the held state already covers OS key repeat
+      // Fullscreen keys belong to the window. Their releases pass: a key the game never saw
+      // go down ignores its release, and one it did see must not stay held.
+      if (IsWindowShortcut(event)) return;
       KeyCode code = KeyCodeFromSdl(event.key.keysym.sym);
       if (code != KeyCode::None) InputInjector::SetKey(code, event.type == SDL_KEYDOWN);
       return;
@@ -365,6 +426,10 @@ void HandleInputEvent(const SDL_Event& event, const PictureViewport& viewport) {
     case SDL_CONTROLLERDEVICEADDED:
       OpenController(event.cdevice.which);
       return;
+    case SDL_JOYDEVICEADDED:
+      // Mapped pads also arrive as controllers (above); only the unmapped ones are reported.
+      if (!SDL_IsGameController(event.jdevice.which)) ReportUnmapped(event.jdevice.which);
+      return;
     case SDL_CONTROLLERDEVICEREMOVED:
       CloseController(event.cdevice.which);
       return;
@@ -404,6 +469,8 @@ void ShutdownInputDevices() {
     }
   }
   for (FingerSlot& f : g_fingers) f = FingerSlot();
+  g_reportedUnmapped.clear();
+  g_cursorShown = -1;
   if (g_subsystemStarted) {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     g_subsystemStarted = false;

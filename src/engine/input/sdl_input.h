@@ -22,8 +22,14 @@ struct PictureViewport {
 
 // Opens game controllers (and watches hot-plug) and touch devices; nothing when headless.
 void InitInputDevices(bool headless);
-// Clears this frame's down/up edges; call once per frame before the events are handled.
+// Adds the gamepad mappings of SDL_GAMECONTROLLERCONFIG and of gamecontrollerdb.txt in the data
+// folder; a bad line is reported with its source and line number and skipped.
+void LoadPadMappings();
+// Clears this frame's down/up edges and shows or hides the mouse cursor as the game asked; call
+// once per frame before the events are handled.
 void BeginInputFrame();
+// F11 and Alt+Enter presses: the window's fullscreen keys, which never reach the game's input.
+bool IsWindowShortcut(const SDL_Event& event);
 // Feeds one polled SDL event into engine::Input (keys, mouse, wheel, pads, touches).
 void HandleInputEvent(const SDL_Event& event, const PictureViewport& viewport);
 // The key code of an SDL key symbol (layout-aware: the letter printed on the key), or None.

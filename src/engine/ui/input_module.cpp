@@ -325,7 +325,9 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
     return false;
   }
   bool similarDir = movement.x * _lastMoveVector.x + movement.y * _lastMoveVector.y > 0;
-  if (similarDir && _consecutiveMoveCount == 1) {
+  if (MovePressedThisFrame()) {
+    // moves now
+  } else if (similarDir && _consecutiveMoveCount == 1) {
     if (now <= _prevActionTime + repeatDelay) return false;  // first repeat waits longer
   } else if (inputActionsPerSecond > 0 && now <= _prevActionTime + 1.0 / inputActionsPerSecond) {
     return false;

@@ -105,6 +105,8 @@ class StandaloneInputModule : public PointerInputModule {
   virtual Vec2 GetRawMoveVector();
   virtual bool SubmitPressed();
   virtual bool CancelPressed();
+  // A fresh press that moves at once, without waiting for the repeat timing (none by default).
+  virtual bool MovePressedThisFrame() { return false; }
   // True when a move was sent and used.
   virtual bool SendMoveEventToSelectedObject();
   // Submit, then cancel, to the selected object; true when used.

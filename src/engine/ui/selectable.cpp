@@ -243,23 +243,33 @@ void Selectable::OnDeselect(const BaseEventData& /*eventData*/) {
   EvaluateAndTransitionToSelectionState();
 }
 
-void Selectable::OnMove(const AxisEventData& eventData) {
-  switch (eventData.moveDir) {
+Selectable* Selectable::FindSelectableOn(MoveDirection direction) const {
+  switch (direction) {
     case MoveDirection::Up:
-      Navigate(FindSelectableOnUp());
-      break;
+      return FindSelectableOnUp();
     case MoveDirection::Down:
-      Navigate(FindSelectableOnDown());
-      break;
+      return FindSelectableOnDown();
     case MoveDirection::Left:
-      Navigate(FindSelectableOnLeft());
-      break;
+      return FindSelectableOnLeft();
     case MoveDirection::Right:
-      Navigate(FindSelectableOnRight());
-      break;
+      return FindSelectableOnRight();
     case MoveDirection::None:
       break;
   }
+  return nullptr;
+}
+
+void Selectable::OnMove(const AxisEventData& eventData) {
+  // An explicit link may lead to a control that is disabled for now: moving goes on past it the
+  // same way, so a menu never parks the selection on an entry that cannot be pressed.
+  Selectable* target = FindSelectableOn(eventData.moveDir);
+  const size_t limit = allSelectables().size();
+  for (size_t steps = 0; target != nullptr && target != this && steps < limit; ++steps) {
+    if (target->IsInteractable() || !target->isActiveAndEnabled()) break;
+    target = target->FindSelectableOn(eventData.moveDir);
+  }
+  if (target == this || (target != nullptr && !target->IsInteractable())) return;
+  Navigate(target);
 }
 
 }  // namespace engine

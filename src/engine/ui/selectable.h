@@ -74,6 +74,7 @@ class Selectable : public Component,
   Selectable* FindSelectableOnDown() const;
   Selectable* FindSelectableOnLeft() const;
   Selectable* FindSelectableOnRight() const;
+  Selectable* FindSelectableOn(MoveDirection direction) const;
   // Nearest in a world-space direction, whatever the navigation mode.
   Selectable* FindSelectable(Vec2 direction) const;
 

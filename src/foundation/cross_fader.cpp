@@ -1,4 +1,4 @@
-#include "toolkit/cross_fader.h"
+#include "foundation/cross_fader.h"
 
 #include <algorithm>
 #include <limits>

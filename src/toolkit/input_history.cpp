@@ -1,0 +1,11 @@
+#include "toolkit/input_history.h"
+
+bool InputHistory::FinishWith(std::span<const int> ids) const {
+  const int count = static_cast<int>(ids.size());
+  if (history.Size() < count) return false;
+  const int start = history.Size() - count;
+  for (int i = 0; i < count; ++i) {
+    if (history[start + i].inputID != ids[static_cast<size_t>(i)]) return false;
+  }
+  return true;
+}
