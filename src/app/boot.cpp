@@ -81,19 +81,19 @@ void Boot::RunGame() {
                         [game] { game->save.Write(); });
   Config config;
   if (Constants::IsDevelopmentBuild()) config.Load();
+  FirstState first = FirstState::Choose(Constants::IsDevelopmentBuild(), config);
   // A development build can open a test scene instead of the game ("scene:sound_test",
-  // "scene:input_test"); the game's services (input, options) run, no state is played.
-  if (const std::string testScene = config.GetString("scene"); !testScene.empty()) {
-    if (SceneManager::HasBuilder(testScene)) {
-      Log::Info("Development scene: {0}.", testScene);
+  // "scene:input_test", "scene:motion_test"); the game's services run, no state is played.
+  if (!first.scene.empty()) {
+    if (SceneManager::HasBuilder(first.scene)) {
+      Log::Info("Development scene: {0}.", first.scene);
       game->RunWithoutState();
-      SceneManager::LoadSceneAsync(testScene);
+      SceneManager::LoadSceneAsync(first.scene);
       return;
     }
     Log::Warning("{0}:{1}: no scene named \"{2}\" to open; the game starts as usual.", config.source(),
-                 config.LineOf("scene"), testScene);
+                 config.LineOf("scene"), first.scene);
   }
-  FirstState first = FirstState::Choose(Constants::IsDevelopmentBuild(), config);
   if (first.level) {
     first.level->isAlreadyDone = game->save.IsLevelDone(first.level->levelName);
     game->Run(first.id, *first.level);

@@ -16,6 +16,14 @@ bool IsPlainLevelName(const std::string& name) {
 FirstState FirstState::Choose(bool developmentBuild, const Config& config) {
   FirstState first;
   if (!developmentBuild) return first;
+  first.scene = config.GetString("scene", "");
+  // Only test scenes stand in for the states: a game scene loaded a second time would duplicate
+  // the game root or a state's views.
+  if (!first.scene.empty() && !first.scene.ends_with("_test")) {
+    engine::Log::Error("Refused the scene \"{0}\" of the config: only test scenes (named \"..._test\") start this way.",
+                       first.scene);
+    first.scene.clear();
+  }
   std::string level = config.GetString("level", "");
   if (level.empty()) return first;
   if (!IsPlainLevelName(level)) {

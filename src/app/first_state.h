@@ -1,7 +1,10 @@
 #pragma once
 // The first state the game plays: TITLE, or in a development build the level that the "config"
-// resource names under "level" (started directly, as from no waypoint, in the Desert).
+// resource names under "level" (started directly, as from no waypoint, in the Desert). A
+// development build may also name a test scene under "scene" ("scene:motion_test"), which then
+// runs instead of any state.
 #include <optional>
+#include <string>
 
 #include "foundation/config.h"
 #include "game/game.h"
@@ -10,6 +13,8 @@
 struct FirstState {
   Game::StateID id = Game::StateID::TITLE;
   std::optional<GameStateLevelInputs> level;
+  // A development scene to load instead of the first state; empty when none is named.
+  std::string scene;
 
   static FirstState Choose(bool developmentBuild, const Config& config);
 };

@@ -19,6 +19,9 @@ class Scene {
 
   const std::string& name() const { return _name; }
   bool isLoaded() const { return _loaded; }
+  // True while its objects are being destroyed by an unload (or the engine shutting down), so
+  // components do not build new objects into a scene that is going away.
+  bool isUnloading() const { return _unloading; }
 
   GameObject& CreateGameObject(std::string name);
   int rootCount() const { return static_cast<int>(_roots.size()); }
@@ -40,6 +43,7 @@ class Scene {
   std::string _name;
   bool _loaded = false;
   bool _hideRootsWhenBuilt = false;
+  bool _unloading = false;
   std::vector<std::unique_ptr<GameObject>> _roots;
 };
 

@@ -189,6 +189,7 @@ Scene& World::EnsureActiveScene() {
 }
 
 void World::RemoveScene(Scene& scene) {
+  scene._unloading = true;
   while (!scene._roots.empty()) DestroyObjectNow(*scene._roots.back());
   auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == &scene; });
   if (activeScene == &scene) activeScene = nullptr;

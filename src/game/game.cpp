@@ -6,6 +6,7 @@
 #include "persistence/achievements.h"
 #include "persistence/player_prefs_save.h"
 #include "platform_input/mobile_inputs.h"
+#include "presentation/effects.h"
 #include "presentation/view.h"
 #include "toolkit/fade_view.h"
 #include "toolkit/game_inputs.h"
@@ -80,7 +81,9 @@ void Game::Update() {
   if (inputs) inputs->Update(dt);
   if (vibrations) vibrations->Update(dt);
   states.Update(dt);
-  // TODO(motion): screen effects, tweens and tasks advance here, in that order.
+  Effects::Update(dt);
+  tweener.Update(dt);
+  taskRunner.Update(dt);
   Achievements::Update();
 }
 

@@ -16,6 +16,8 @@
 #include "persistence/options.h"
 #include "persistence/save.h"
 #include "presentation/audio/musics.h"
+#include "presentation/task_runner.h"
+#include "presentation/tween_system.h"
 #include "toolkit/input_action.h"
 #include "toolkit/input_history.h"
 #include "toolkit/input_manager.h"
@@ -45,7 +47,10 @@ class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
   // TODO(items): the loot tables.
   // The music tracks; filled when the global scene is built.
   Musics musics;
-  // TODO(motion): the tween system and the task runner, advanced after the state machine.
+  // Sequential tasks (timelines); advanced after the tweens every frame.
+  TaskRunner taskRunner;
+  // Advanced after the state machine and the screen effects every frame.
+  SimpleTween::TweenSystem tweener;
   std::unique_ptr<LevelDescriptionRegistry> levelDescriptions;
   Options options;
   Property::PropertyBool isTouchControlFill{true};
@@ -64,7 +69,8 @@ class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
   // Applies the options and plays the first state; `arg`, when it holds a value, is handed to
   // the state's Setup.
   void Run(StateID first = StateID::TITLE, const std::any& arg = {});
-  // Runs the services (input, options) without playing a state: for developer scenes.
+  // Runs the services (input, options; effects, tweens and tasks every frame) without playing a
+  // state: for developer scenes.
   void RunWithoutState();
   bool isRunning() const { return _isRunning; }
 

@@ -11,5 +11,6 @@ void RegisterGameScenes() {
   engine::SceneManager::RegisterBuilder("Level", BuildLevelScene);
   engine::SceneManager::RegisterBuilder("Ending", BuildEndingScene);
   engine::SceneManager::RegisterBuilder("sound_test", BuildSoundTestScene);
+  engine::SceneManager::RegisterBuilder("motion_test", BuildMotionTestScene);
   engine::SceneManager::RegisterBuilder("input_test", BuildInputTestScene);
 }

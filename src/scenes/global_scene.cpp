@@ -9,6 +9,7 @@
 #include "presentation/audio/music_manager.h"
 #include "scenes/game_scenes.h"
 #include "toolkit/fade_view.h"
+#include "toolkit/menu_sounds.h"
 #include "toolkit/ui_builder.h"
 
 void BuildGlobalScene(engine::Scene& scene) {
@@ -20,6 +21,7 @@ void BuildGlobalScene(engine::Scene& scene) {
   engine::GameObject& audio = scene.CreateGameObject("Audio");
   auto& pool = audio.AddComponent<AudioSourcePool>();
   auto& effects = audio.AddComponent<AudioEventManager>();
+  audio.AddComponent<Zarn::MenuSounds>();
   effects.audioSourcePool = &pool;
   effects.defaultMixerGroup = mixer.FindGroup("Voice");
   auto& music = scene.CreateGameObject("Music").AddComponent<MusicManager>();

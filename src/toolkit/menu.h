@@ -22,8 +22,8 @@ class Menu : public engine::Component {
  public:
   bool loop = true;
   bool vertical = true;
-  // The sound event of a move. TODO(audio): a sound event record once sound effects exist.
-  std::string navigationAudio = "ui_navigate";
+  // The sound event a move plays (see MenuSounds).
+  std::string navigationAudio = "UI_NAVIGATE";
 
   // Selects entry `index` now, or when the menu starts if it has not yet; silently.
   void Select(int index);

@@ -65,4 +65,28 @@ TEST(GameFirstState, TitleUnlessADevelopmentBuildNamesAPlainLevel) {
   }
 }
 
+TEST(GameFirstState, ADevelopmentBuildMayNameATestSceneAndNothingElse) {
+  struct Case {
+    bool developmentBuild;
+    const char* config;
+    const char* scene;
+    bool refused;
+  };
+  const Case cases[] = {
+      {true, "scene:motion_test", "motion_test", false},
+      {true, "scene:motion_test\nlevel:5x5_coin", "motion_test", false},
+      {false, "scene:motion_test", "", false},
+      {true, "scene:GLOBAL", "", true},
+      {true, "scene:", "", false},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    Config config;
+    config.Parse(c.config);
+    FirstState first = FirstState::Choose(c.developmentBuild, config);
+    EXPECT_EQ(first.scene, c.scene) << c.config;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error) == 1, c.refused) << c.config;
+  }
+}
+
 }  // namespace

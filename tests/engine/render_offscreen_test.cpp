@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_fade.h"
 #include "engine/render/sprite_renderer.h"
@@ -211,6 +212,37 @@ TEST_F(RenderOffscreenTest, UnchangedFramesAreSkippedAndWarmFramesGrowNothing) {
   EXPECT_EQ(warm.drawCalls, first.drawCalls);
   EXPECT_EQ(warm.uploads, 0);
   EXPECT_EQ(warm.growths, 0);
+}
+
+// A textured mesh (not quads) samples every texel its uvs cover, each over an equal share of the
+// mesh: six coloured columns stretched over six units show six columns of one unit each.
+TEST_F(RenderOffscreenTest, TexturedMeshesShowEveryTexelTheirUvsCover) {
+  const Color columns[6] = {kRed, kGreen, {0, 0, 1, 1}, kYellow, {0, 1, 1, 1}, kMagenta};
+  Image image(6, 6);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) image.SetPixel(x, y, columns[x]);
+  }
+  engine::SpriteSettings settings;
+  settings.filter = engine::FilterMode::Point;
+  auto mesh = std::make_shared<engine::Mesh>();
+  // One triangle with its own vertices, one sharing two of them: both must sample alike.
+  const engine::Vec3 vertices[5] = {{-3, -1, 0}, {-3, 1, 0}, {3, 1, 0}, {3, -1, 0}, {-3, -1, 0}};
+  const engine::Vec2 uvs[5] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  const int triangles[6] = {0, 1, 2, 4, 2, 3};
+  mesh->SetVertices(vertices);
+  mesh->SetUVs(uvs);
+  mesh->SetTriangles(triangles);
+  auto& renderer = engine::CreateGameObject("mesh").AddComponent<engine::MeshRenderer>();
+  renderer.SetMesh(mesh);
+  renderer.SetSprite(engine::Sprite::Create(std::move(image), settings));
+  Image picture = Draw();
+  // 108 pixels per unit around the picture's centre (960, 540).
+  for (int column = 0; column < 6; ++column) {
+    for (int y : {500, 580}) {
+      EXPECT_TRUE(PixelIs(picture, 960 - 324 + 108 * column + 10, y, columns[column])) << "column " << column;
+      EXPECT_TRUE(PixelIs(picture, 960 - 324 + 108 * column + 97, y, columns[column])) << "column " << column;
+    }
+  }
 }
 
 }  // namespace

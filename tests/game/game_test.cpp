@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "presentation/effects.h"
 #include "temp_data_folder.h"
 #include "toolkit/game_inputs.h"
 
@@ -50,6 +51,53 @@ TEST_F(GameTest, NothingRunsBeforeRun) {
   _engine.Tick(0.016f);
   EXPECT_TRUE(title.updates.empty());
   EXPECT_EQ(_game.states.GetCurrentState(), nullptr);
+}
+
+// Writes down, in each pass it is updated in, how far the box has moved.
+class BoxProbe : public ITask {
+ public:
+  BoxProbe(std::string name, std::vector<std::string>& log, engine::GameObject& box)
+      : _name(std::move(name)), _log(log), _box(&box) {}
+  void Run() override {}
+  bool Update(float) override {
+    _log.push_back(_name + " " + std::to_string(_box->transform().position().x));
+    return false;
+  }
+  void Cleanup() override {}
+
+ private:
+  std::string _name;
+  std::vector<std::string>& _log;
+  engine::Handle<engine::GameObject> _box;
+};
+
+class ProbeState : public GameState {
+ public:
+  ProbeState(std::vector<std::string>& log) : GameState(nullptr, ""), _log(log) {}
+  void Update(float) override { _log.push_back("state"); }
+
+ private:
+  std::vector<std::string>& _log;
+};
+
+TEST_F(GameTest, EachFrameRunsTheStateThenScreenEffectsThenTweensThenTasksOnTheGuardedStep) {
+  std::vector<std::string> log;
+  ProbeState state(log);
+  _game.states.Add(&state, Game::StateID::TITLE);
+  _game.Run();
+  _engine.Tick(0.016f);
+  engine::GameObject& box = engine::CreateGameObject("box");
+  auto effectsProbe = std::make_shared<BoxProbe>("effects", log, box);
+  Effects::runner().Run(effectsProbe);
+  _game.taskRunner.Run(std::make_shared<BoxProbe>("tasks", log, box));
+  _game.tweener.Position(&box, {4 * Game::ORDINARY_FRAME, 0, 0}, 4 * Game::ORDINARY_FRAME);
+  log.clear();
+
+  _engine.Tick(2.5f);  // a long frame counts as one ordinary frame for every pass
+  Effects::runner().Kill(effectsProbe.get());
+  engine::DestroyImmediate(&_game.gameObject());  // exits the state while it still exists
+  EXPECT_EQ(log, (std::vector<std::string>{"state", "effects " + std::to_string(0.0f),
+                                           "tasks " + std::to_string(Game::ORDINARY_FRAME)}));
 }
 
 // Sees what the input manager says while the state machine runs.

@@ -99,7 +99,9 @@ struct Renderer::Impl {
   // draws identically go through its blitters instead (in submission order).
   bool software = false;
   bool blitQuads = true;
-  std::vector<SDL_Vertex> incoming;    // the submission being placed
+  std::vector<SDL_Vertex> incoming;   // the submission being placed
+  std::vector<SDL_Vertex> separated;  // textured meshes on the software renderer: one vertex set per triangle
+  std::vector<int> separatedIndices;
   std::vector<SDL_Rect> pendingFills;  // consecutive fills of one colour
   SDL_Color fillColor{};
   SDL_Color copyModulation = kNoModulation;  // set on batchTexture for the current run of copies
@@ -374,9 +376,49 @@ struct Renderer::Impl {
     if (quads && blitQuads) {
       const bool opaque = entry != nullptr && entry->opaque && uvsInside;
       for (size_t q = 0; q < incoming.size(); q += 4) PlaceQuad(&incoming[q], entry == nullptr, opaque);
+    } else if (software && entry != nullptr && !quads) {
+      AppendWidenedTriangles(list.indices());
     } else {
       AppendTriangles(incoming.data(), incoming.size(), list.indices().data(), list.indices().size());
     }
+  }
+
+  // The same sampling fault for any other textured triangles (meshes): each triangle's texel box
+  // is stretched by one texel towards its far sides, about its near ones. Triangles may share
+  // vertices, so each gets its own copies first.
+  void AppendWidenedTriangles(const std::vector<int>& indices) {
+    const size_t vCap = separated.capacity(), iCap = separatedIndices.capacity();
+    separated.clear();
+    separatedIndices.clear();
+    const int count = static_cast<int>(incoming.size());
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+      SDL_Vertex v[3];
+      bool valid = true;
+      for (int k = 0; k < 3; ++k) {
+        const int index = indices[t + static_cast<size_t>(k)];
+        valid = valid && index >= 0 && index < count;
+        if (valid) v[k] = incoming[static_cast<size_t>(index)];
+      }
+      if (!valid) continue;
+      float minU = v[0].tex_coord.x, maxU = minU, minV = v[0].tex_coord.y, maxV = minV;
+      for (int k = 1; k < 3; ++k) {
+        minU = std::min(minU, v[k].tex_coord.x);
+        maxU = std::max(maxU, v[k].tex_coord.x);
+        minV = std::min(minV, v[k].tex_coord.y);
+        maxV = std::max(maxV, v[k].tex_coord.y);
+      }
+      const float su = maxU > minU ? (maxU - minU + batchTexelU) / (maxU - minU) : 1;
+      const float sv = maxV > minV ? (maxV - minV + batchTexelV) / (maxV - minV) : 1;
+      for (int k = 0; k < 3; ++k) {
+        v[k].tex_coord.x = minU + (v[k].tex_coord.x - minU) * su;
+        v[k].tex_coord.y = minV + (v[k].tex_coord.y - minV) * sv;
+        separatedIndices.push_back(static_cast<int>(separated.size()));
+        separated.push_back(v[k]);
+      }
+    }
+    NoteGrowth(separated, vCap);
+    NoteGrowth(separatedIndices, iCap);
+    AppendTriangles(separated.data(), separated.size(), separatedIndices.data(), separatedIndices.size());
   }
 
   // SDL's software renderer samples a textured triangle from the lowest to the highest texel
