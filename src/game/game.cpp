@@ -46,7 +46,7 @@ void Game::Init() {
   save = Save::Read();
   Achievements::Init();
   if (fadeTransition) states.defaultTransition = fadeTransition.get();
-  // TODO(quests): the quest model joins Game::models.
+  models.RegisterUnique(questState);
   vibrations->Load();
 }
 
@@ -94,6 +94,7 @@ void Game::LateUpdate() {
 
 void Game::OnDestroy() {
   if (GameState* current = states.GetCurrentState()) current->Exit();
+  if (models.Find<QuestStateModel>() == &questState) models.UnregisterUnique(questState);
   PlayerPrefsSave::Init(nullptr, nullptr);
   if (Zarn::GameInputs::Get() == inputs.get()) Zarn::GameInputs::Set(nullptr);
   MobileInputs::SetControlSchemeSource({});

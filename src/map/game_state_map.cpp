@@ -164,10 +164,12 @@ void GameStateMap::InitializePopupTeleport() {
 }
 
 int GameStateMap::CompletionPercent(const Save& save, const LevelDescriptionRegistry* registry) {
+  std::set<std::string> known;
+  if (registry != nullptr) known.insert(registry->descriptionNames.begin(), registry->descriptionNames.end());
   std::set<std::string> counted;
   for (const Save::LevelSave& level : save.levels) {
     if (!level.done || level.id.empty()) continue;
-    if (registry != nullptr && !registry->Contains(level.id)) continue;
+    if (registry != nullptr && known.count(LevelDescriptionRegistry::ToLower(level.id)) == 0) continue;
     counted.insert(level.id);
   }
   const auto done = static_cast<float>(counted.size());
@@ -521,8 +523,16 @@ void GameStateMap::RefreshDialogView(bool keepName) {
   if (AudioEventManager* sounds = AudioEventManager::Get(); sounds != nullptr && !_story.GetSound().empty()) {
     sounds->Play(_story.GetSound());
   }
-  dialog->SetPortrait(_story.IsPortraitLeft(), PortraitSprite(_story.GetPortrait(), _game->save.GetGender()));
-  if (!keepName) dialog->SetCharacterName(_story.GetName());
+  const Gender gender = _game->save.GetGender();
+  dialog->SetPortrait(_story.IsPortraitLeft(), PortraitSprite(_story.GetPortrait(), gender));
+  if (keepName) return;
+  std::string name = _story.GetName();
+  // The hero's lines name the hero the player chose (a heroine has her own key where written).
+  const DialogPartData* part = _story.CurrentPart();
+  if (part != nullptr && part->IsLeft() && gender == Gender::Woman) {
+    if (const std::string* girl = Localization::Find(part->charaNameID + "_girl")) name = *girl;
+  }
+  dialog->SetCharacterName(name);
 }
 
 // --- Using waypoints ----------------------------------------------------------------------
@@ -707,11 +717,13 @@ void GameStateMap::SnapAndClampCamera(engine::Camera& camera) const {
       p.y = clamp(p.y, bounds.y + halfHeight, bounds.y + bounds.height - halfHeight);
     }
   }
-  // Whole screen pixels: the map's art stays crisp and its tiles are copied, not resampled.
+  // Whole screen pixels, and half a pixel off them: the map's art, laid out on whole pixels,
+  // then lands in the middle of pixels, so rounding never shifts a tile's edge by one pixel and
+  // every tile is copied pixel for pixel, never resampled.
   const float unitsPerPixel = camera.UnitsPerPixel();
   if (unitsPerPixel > 0) {
-    p.x = std::round(p.x / unitsPerPixel) * unitsPerPixel;
-    p.y = std::round(p.y / unitsPerPixel) * unitsPerPixel;
+    p.x = (std::round(p.x / unitsPerPixel) + 0.5f) * unitsPerPixel;
+    p.y = (std::round(p.y / unitsPerPixel) + 0.5f) * unitsPerPixel;
   }
   camera.transform().SetPosition(p);
 }

@@ -176,6 +176,11 @@ void ShopView::OnSelectionChanged(const ShopViewItem* slot) {
     SetText(_descriptionText, ItemDB::Item::ShopSellDescription());
     hasItem = true;
   }
+  if (hasItem) {
+    const std::string& label = engine::Localization::Translate(sellIndex >= 0 ? "SHOP_SELL" : "SHOP_BUY");
+    SetText(_buttonLabel, label);
+    SetText(_buttonLabelDisabled, label);
+  }
   SetActive(_buttonBuySell, affordable);
   SetActive(_buttonBuySellDisabled, !affordable);
   SetActive(_buttonAndPriceRoot, hasItem);

@@ -33,6 +33,8 @@ class ShopView : public View {
   std::string _audioEventBuy = AUDIO_EVENT_BUY, _audioEventSell = AUDIO_EVENT_SELL, _audioEventNope = AUDIO_EVENT_NOPE;
   engine::Handle<engine::GameObject> _buttonBuySell, _buttonBuySellDisabled, _buttonAndPriceRoot;
   engine::Handle<Zarn::UnselectableButton> _buttonExit;
+  // The action button's label in both looks: "Buy" on a buy slot, "Sell" on a sell slot.
+  engine::Handle<engine::UIText> _buttonLabel, _buttonLabelDisabled;
   // The save the shop deals with; the game's when none is set.
   Save* save = nullptr;
 

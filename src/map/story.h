@@ -23,6 +23,8 @@ class Story {
   std::string GetName() const;
 
   int currentPart() const { return _currentPart; }
+  // The line shown, or nullptr.
+  const DialogPartData* CurrentPart() const { return Part(); }
   const DialogData* dialog() const { return _dialog; }
 
  private:

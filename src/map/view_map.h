@@ -3,7 +3,10 @@
 // hero walking between them one link at a time or along a path found with A*, and the choice of
 // the waypoint the hero stands on (the active one, which the map state uses) and of the one he
 // is nearest to (named by the banner).
+#include <memory>
 #include <vector>
+
+#include "content/map_content.h"
 
 #include "engine/math.h"
 #include "engine/object.h"
@@ -30,6 +33,10 @@ class ViewMap : public View, public Pathfind::IPathfindDelegate {
   ActiveWaypointChangedEvent onActiveWaypointChanged;
   engine::Handle<MapBannerView> mapBannerView;
   engine::Handle<engine::UIText> completionText;
+  // The records the waypoints point into; kept alive with the view.
+  std::shared_ptr<const MapContent> content;
+  // The ground the camera may show, in world units; empty: no limit.
+  engine::Rect worldBounds;
 
   // Pathfinding over the waypoints: every step costs 1; neighbours are the existing links, left,
   // right, up, down. Walkability is not consulted.

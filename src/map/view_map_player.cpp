@@ -1,15 +1,11 @@
 #include "map/view_map_player.h"
 
-#include <functional>
-#include <string>
-
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "game/game.h"
+#include "map/map_depth.h"
 
-int ViewMapPlayer::Hash(std::string_view name) {
-  return static_cast<int>(std::hash<std::string_view>()(name) & 0x7fffffff);
-}
+int ViewMapPlayer::Hash(std::string_view name) { return engine::Animator::StringToHash(name); }
 
 const int ViewMapPlayer::ANIM_GIRL_IDLE = Hash("girl_idle");
 const int ViewMapPlayer::ANIM_GIRL_WALK = Hash("girl_walk");
@@ -19,6 +15,7 @@ const int ViewMapPlayer::ANIM_BOY_WALK = Hash("boy_walk");
 const int ViewMapPlayer::ANIM_BOY_WIN = Hash("boy_win");
 
 void ViewMapPlayer::Start() {
+  _anim = gameObject().GetComponentInChildren<engine::Animator>(true);
   _lastLocalPos = transform().localPosition();
   if (Game* game = Game::Get()) _isGirl = game->save.GetGender() == Gender::Woman;
 }
@@ -26,6 +23,7 @@ void ViewMapPlayer::Start() {
 void ViewMapPlayer::Teleport(engine::Vec3 position) {
   transform().SetPosition(position);
   _lastLocalPos = transform().localPosition();
+  if (engine::SpriteRenderer* f = figure.get()) f->SetSortingOrder(MapDepth::Standing(position.y));
   PlayIdle();
 }
 
@@ -55,6 +53,12 @@ void ViewMapPlayer::Update() { Step(engine::Time::deltaTime()); }
 void ViewMapPlayer::Step(float dt) {
   const engine::Vec3 local = transform().localPosition();
   const bool moving = !(local == _lastLocalPos);
+  if (engine::SpriteRenderer* f = figure.get(); f != nullptr && local.x != _lastLocalPos.x) {
+    f->SetFlipX(local.x < _lastLocalPos.x);
+  }
+  if (engine::SpriteRenderer* f = figure.get(); f != nullptr && moving) {
+    f->SetSortingOrder(MapDepth::Standing(transform().position().y));
+  }
   if (moving && !_wasMoving) PlayWalk();
   if (!moving && _wasMoving) PlayIdle();
   if (_delay > 0 && _animToPlay != 0) {
@@ -65,6 +69,7 @@ void ViewMapPlayer::Step(float dt) {
   _lastLocalPos = local;
 }
 
-void ViewMapPlayer::ApplyAnim(int /*hash*/) {
-  // TODO(motion): the figure's animator plays the state.
+void ViewMapPlayer::ApplyAnim(int hash) {
+  if (!_anim) _anim = gameObject().GetComponentInChildren<engine::Animator>(true);
+  if (engine::Animator* anim = _anim.get(); anim != nullptr && anim->controller() != nullptr) anim->Play(hash);
 }

@@ -4,8 +4,11 @@
 // following the save.
 #include <string_view>
 
+#include "engine/animation/animator.h"
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/object.h"
+#include "engine/render/sprite_renderer.h"
 
 class ViewMapPlayer : public engine::Component {
  public:
@@ -26,6 +29,9 @@ class ViewMapPlayer : public engine::Component {
   int currentAnim() const { return _currentAnim; }
   int pendingAnim() const { return _animToPlay; }
 
+  // The figure faces its way: the art faces right, walking left mirrors it.
+  engine::Handle<engine::SpriteRenderer> figure;
+
   // The frame step: walk and idle follow the movement, a delayed animation counts down.
   void Step(float dt);
 
@@ -39,6 +45,7 @@ class ViewMapPlayer : public engine::Component {
   int GenderWalk() const { return _isGirl ? ANIM_GIRL_WALK : ANIM_BOY_WALK; }
   void ApplyAnim(int hash);
 
+  engine::Handle<engine::Animator> _anim;
   engine::Vec3 _lastLocalPos;
   bool _wasMoving = false;
   bool _isGirl = false;

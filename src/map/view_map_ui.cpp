@@ -17,9 +17,9 @@ void ViewMapUI::ShowWaypointSelectButton(bool visible) {
   if (engine::UIImage* image = _waypointSelectButtonImageMobile.get()) image->SetColor(color);
   if (engine::UIText* text = _waypointSelectButtonTextMobile.get()) {
     text->SetColor(color);
-    // The label's shadow stands for the gradient of the lit button.
+    // The label's soft glow stands for the gradient of the lit button.
     if (visible) {
-      text->SetShadow({0, 0, 0, 0.6f}, {2, -2});
+      text->SetShadow({1, 0.95f, 0.8f, 0.5f}, {2, -2});
     } else {
       text->ClearEffect();
     }
