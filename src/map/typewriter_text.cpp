@@ -84,7 +84,8 @@ void TypewriterText::Update() { Advance(engine::Time::unscaledDeltaTime()); }
 void TypewriterText::Advance(float dt) {
   if (IsFinished()) return;
   _time += dt;
-  const auto letters = static_cast<size_t>(_time * charactersPerSecond);
+  // A hair over, so a step of exactly one letter is never lost to rounding.
+  const auto letters = static_cast<size_t>(_time * charactersPerSecond + 1e-3f);
   const size_t bytes = BytesOfCodepoints(_broken, letters);
   if (bytes == _shownBytes) return;
   _shownBytes = bytes;
