@@ -16,10 +16,11 @@ case "$mode" in
 esac
 
 packages=(cmake ninja-build g++ pkg-config fontconfig fonts-dejavu-core
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev
+  libx11-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev abcmidi timgm6mb-soundfont)
 if [ "$mode" = test ]; then
-  packages+=(clang libclang-rt-dev clang-format clang-tidy)
+  packages+=(clang libclang-rt-dev clang-format clang-tidy
+    xvfb xdotool x11-utils desktop-file-utils)
 fi
 
 missing=()

@@ -70,9 +70,12 @@ class BenchFolder {
 void BM_SaveWrite(benchmark::State& state) {
   BenchFolder folder;
   const Save save = FullSave();
+  // One info line per write would flood the results.
+  engine::Log::SetMinimumPrintedLevel(engine::LogLevel::Warning);
   for (auto _ : state) {
     if (!save.Write()) state.SkipWithError("write failed");
   }
+  engine::Log::SetMinimumPrintedLevel(engine::LogLevel::Info);
   state.counters["bytes"] = static_cast<double>(save.ToText().size());
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMillisecond);

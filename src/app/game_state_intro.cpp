@@ -6,6 +6,8 @@
 #include "game/game.h"
 #include "presentation/view.h"
 
+void GameStateIntro::DeclareInjections(Injector& in) { in.Inject(view); }
+
 void GameStateIntro::Load() {
   GameState::Load();
   _loadOp = engine::SceneManager::LoadSceneAsync(_sceneName);
@@ -18,14 +20,14 @@ GameState::LoadState GameStateIntro::GetLoadState() {
 
 void GameStateIntro::Enter() {
   View::binder.InjectAll(*this);
-  if (view != nullptr) view->gameObject().SetActive(true);
+  if (view) view->gameObject().SetActive(true);
   Zarn::EventDispatcher::global.AddListener<PlayEvent>(this, &GameStateIntro::Play);
 }
 
 void GameStateIntro::Exit() { Zarn::EventDispatcher::global.RemoveListener<PlayEvent>(this, &GameStateIntro::Play); }
 
 void GameStateIntro::Unload() {
-  if (view != nullptr) view->gameObject().SetActive(false);
+  if (view) view->gameObject().SetActive(false);
   view = nullptr;
   engine::SceneManager::UnloadSceneAsync(_sceneName);
   _loadOp.reset();

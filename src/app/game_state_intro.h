@@ -13,8 +13,9 @@ class GameStateIntro : public GameState {
  public:
   explicit GameStateIntro(Game* game) : GameState(game, "Intro") {}
 
-  ViewIntro* view = nullptr;
-  void DeclareInjections(Injector& in) override { in.Inject(view); }
+  // A handle: the view belongs to the Intro scene, which is unloaded and may go first.
+  engine::Handle<ViewIntro> view;
+  void DeclareInjections(Injector& in) override;
 
   using GameState::Load;
   void Load() override;

@@ -4,11 +4,14 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/routines.h"
+#include "engine/screen.h"
 #include "engine/ui/event_system.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
 #include "presentation/audio/music_manager.h"
 #include "presentation/view.h"
+
+void GameStateTitle::DeclareInjections(Injector& in) { in.Inject(titleView); }
 
 bool GameStateTitle::CanContinue() const { return _game->save.GetGender() != Gender::None; }
 
@@ -16,13 +19,17 @@ void GameStateTitle::Enter() {
   _mustExit = false;
   ShowRootGameObjects(true);
   View::binder.InjectAll(*this);
-  if (titleView != nullptr) {
+  if (titleView) {
     titleView->SetVisible(true);
     titleView->Refresh(CanContinue());
   }
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
   if (MusicManager* music = MusicManager::Get()) music->PlayMusic(_game->musics.title);
-  if (titleView != nullptr) titleView->SelectEntry(0);
+  if (titleView) titleView->SelectEntry(0);
+  // Start-up time as a player sees it: from launch to this screen on the display.
+  static bool s_firstTitle = true;
+  if (s_firstTitle) engine::Screen::ReportWhenShown("Title");
+  s_firstTitle = false;
 }
 
 void GameStateTitle::Exit() {

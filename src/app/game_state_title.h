@@ -15,8 +15,8 @@ class GameStateTitle : public GameState {
 
   // TODO(options), TODO(tutorial), TODO(credits): their views join here; until then the title
   // view shows a coming-soon panel for them.
-  ViewTitle* titleView = nullptr;
-  void DeclareInjections(Injector& in) override { in.Inject(titleView); }
+  engine::Handle<ViewTitle> titleView;
+  void DeclareInjections(Injector& in) override;
 
   bool CanContinue() const;
 

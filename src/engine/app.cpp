@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -16,6 +21,7 @@
 #include "engine/input/script_player.h"
 #include "engine/input/sdl_input.h"
 #include "engine/log.h"
+#include "engine/main_thread_queue.h"
 #include "engine/random.h"
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
@@ -23,6 +29,7 @@
 #include "engine/screen.h"
 #include "engine/storage.h"
 #include "engine/ui/event_system.h"
+#include "engine/window_manager.h"
 
 namespace engine {
 
@@ -35,6 +42,69 @@ constexpr std::chrono::nanoseconds kVsyncMargin{2'000'000};
 
 constexpr int kDefaultWindowWidth = 1280;
 constexpr int kDefaultWindowHeight = 720;
+
+// Set by SIGTERM, SIGINT and SIGHUP: the frame loop ends as if the window had been closed, so the
+// game quits cleanly and writes its exit save. SDL's own handlers know only the first two.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+void InstallStopSignals() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+// The drivers SDL falls back to when it finds no display: a window there is never seen.
+bool IsInvisibleVideoDriver(const char* driver) {
+  return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// The player asked for that driver by name (SDL_VIDEODRIVER): then it is what they want.
+bool VideoDriverRequested(const char* driver) {
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  return wanted != nullptr && driver != nullptr && SDL_strcasecmp(wanted, driver) == 0;
+}
+
+constexpr const char* kNoDisplay = "no display found; use --headless for a run without a window";
+
+// Whether a graphics device is there to run OpenGL: a DRM render node or card, or the NVIDIA
+// driver's device. Without one, OpenGL could only run on a software rasteriser, which maps about
+// 60 MB of compiler and driver and draws this game no faster than SDL's software renderer.
+bool HasGraphicsDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+bool UseOpenGL(AppConfig::RendererChoice choice) {
+  if (choice == AppConfig::RendererChoice::Software) return false;
+  if (choice == AppConfig::RendererChoice::OpenGL) return true;
+  // The player chose through SDL's own variable: let SDL do as it says.
+  const char* driver = std::getenv("SDL_RENDER_DRIVER");
+  if (driver != nullptr && driver[0] != '\0') return SDL_strcasecmp(driver, "software") != 0;
+  return HasGraphicsDevice();
+}
+
+// The GL renderer's name when it is a software rasteriser (llvmpipe, softpipe, swrast), else "".
+std::string SoftwareGLRasteriser() {
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr || SDL_GL_GetCurrentContext() == nullptr) return {};
+  constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+  const unsigned char* name = getString(GL_RENDERER_NAME);
+  if (name == nullptr) return {};
+  std::string text(reinterpret_cast<const char*>(name));
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (text.find(software) != std::string::npos) return text;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -50,7 +120,12 @@ struct App::Impl {
   bool vsync = false;
   bool minimized = false;
   bool windowDirty = true;  // the window needs the picture copied again
+  // Fullscreen done by the game itself (no window manager would): a borderless window covering
+  // the display, and where the window was before.
+  bool coveringDisplay = false;
+  SDL_Rect windowedRect{};
   Image screenshot;
+  Image windowShot;
 
   bool StartPlatform();
   // A machine without a sound device plays silently: one line says so, nothing fails.
@@ -62,6 +137,8 @@ struct App::Impl {
   bool HandleWindowEvent(const SDL_Event& event, Engine& engine);
   void WriteScreenshots(long long frame);
   bool ScreenshotDue(long long frame) const;
+  bool WindowScreenshotDue(long long frame) const;
+  void WriteWindowScreenshots(long long frame);
 };
 
 bool App::Impl::StartPlatform() {
@@ -81,10 +158,24 @@ bool App::Impl::StartPlatform() {
   const Uint32 systems =
       headless ? (SDL_INIT_EVENTS | SDL_INIT_TIMER) : (SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   if (SDL_Init(systems) != 0) {
-    Log::Error("Could not start SDL: {0}", SDL_GetError());
+    const bool noDisplay = !headless && SDL_WasInit(SDL_INIT_VIDEO) == 0 && std::getenv("DISPLAY") == nullptr &&
+                           std::getenv("WAYLAND_DISPLAY") == nullptr;
+    if (noDisplay) {
+      Log::Error(kNoDisplay);
+    } else {
+      Log::Error("Could not start SDL: {0}", SDL_GetError());
+    }
     return false;
   }
   sdlStarted = true;
+  if (!headless) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsInvisibleVideoDriver(driver) && !VideoDriverRequested(driver)) {
+      // A game nobody can see that never ends: refuse instead.
+      Log::Error(kNoDisplay);
+      return false;
+    }
+  }
   if (TTF_Init() != 0) {
     Log::Error("Could not start the font library: {0}", TTF_GetError());
   } else {
@@ -111,18 +202,33 @@ bool App::Impl::StartPlatform() {
       w = static_cast<int>(static_cast<float>(w) * fit);
       h = static_cast<int>(static_cast<float>(h) * fit);
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (config.windowMode == AppConfig::WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Opened as a window, then made fullscreen the same way F11 does it (see SetFullscreen).
+    const Uint32 flags = SDL_WINDOW_RESIZABLE;
     window = SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window == nullptr) {
       Log::Error("Could not open the window: {0}", SDL_GetError());
       return false;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
-    Screen::NotifyFullscreen((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
-    sdl = SDL_CreateRenderer(window, -1,
-                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-    if (sdl == nullptr) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    Screen::NotifyFullscreen(false);
+    if (UseOpenGL(config.renderer)) {
+      sdl = SDL_CreateRenderer(window, -1,
+                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+      if (sdl != nullptr && config.renderer == AppConfig::RendererChoice::Auto) {
+        std::string rasteriser = SoftwareGLRasteriser();
+        if (!rasteriser.empty()) {
+          Log::Info("OpenGL runs on a software rasteriser here ({0}): drawing in software instead.", rasteriser);
+          SDL_DestroyRenderer(sdl);
+          sdl = nullptr;
+        }
+      }
+    }
+    if (sdl == nullptr) {
+      // The window's own pixels, without an OpenGL context behind them (SDL would otherwise open
+      // one just to draw the software renderer's frames).
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (sdl == nullptr) {
       Log::Error("Could not create a renderer: {0}", SDL_GetError());
       return false;
@@ -136,6 +242,7 @@ bool App::Impl::StartPlatform() {
   renderer = std::make_unique<Renderer>(sdl, pictureW, pictureH);
   if (!renderer->ok()) return false;
   Screen::SetFullscreenHandler([this](bool fullscreen) { SetFullscreen(fullscreen); });
+  if (window != nullptr && config.windowMode == AppConfig::WindowMode::Fullscreen) SetFullscreen(true);
   platform::InitInputDevices(headless);
   return true;
 }
@@ -169,9 +276,40 @@ void App::Impl::StopPlatform() {
 
 void App::Impl::SetFullscreen(bool fullscreen) {
   if (window != nullptr) {
-    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-      Log::Warning("Could not switch fullscreen: {0}", SDL_GetError());
-      return;
+    if (fullscreen && !coveringDisplay) {
+      if (platform::WindowManagerHandlesFullscreen(window)) {
+        if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+          Log::Warning("Could not switch fullscreen: {0}", SDL_GetError());
+          return;
+        }
+      } else {
+        // Nothing would honour the request (SDL would only believe it did, and lay the picture
+        // out for a screen the window does not cover): cover the display ourselves.
+        SDL_Rect bounds;
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+          Log::Warning("Could not switch fullscreen: {0}", SDL_GetError());
+          return;
+        }
+        SDL_GetWindowPosition(window, &windowedRect.x, &windowedRect.y);
+        SDL_GetWindowSize(window, &windowedRect.w, &windowedRect.h);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_RaiseWindow(window);
+        coveringDisplay = true;
+        Log::Info("No window manager handles fullscreen: the window covers the screen ({0}x{1}).", bounds.w, bounds.h);
+      }
+    } else if (!fullscreen) {
+      if (coveringDisplay) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowedRect.w, windowedRect.h);
+        SDL_SetWindowPosition(window, windowedRect.x, windowedRect.y);
+        coveringDisplay = false;
+      } else if (SDL_SetWindowFullscreen(window, 0) != 0) {
+        Log::Warning("Could not leave fullscreen: {0}", SDL_GetError());
+        return;
+      }
     }
     windowDirty = true;
   }
@@ -249,6 +387,22 @@ bool App::Impl::ScreenshotDue(long long frame) const {
   return false;
 }
 
+bool App::Impl::WindowScreenshotDue(long long frame) const {
+  for (const ScreenshotRequest& s : config.windowScreenshots) {
+    if (s.frame == frame) return true;
+  }
+  return false;
+}
+
+void App::Impl::WriteWindowScreenshots(long long frame) {
+  for (const ScreenshotRequest& s : config.windowScreenshots) {
+    if (s.frame != frame) continue;
+    if (windowShot.width() > 0 && windowShot.SavePng(s.file)) {
+      Log::Info("Window screenshot written: {0} ({1}x{2})", s.file, windowShot.width(), windowShot.height());
+    }
+  }
+}
+
 void App::Impl::WriteScreenshots(long long frame) {
   for (const ScreenshotRequest& s : config.screenshots) {
     if (s.frame != frame) continue;
@@ -278,6 +432,8 @@ int App::Run() {
     }
   }
 
+  g_stopSignal = 0;
+  InstallStopSignals();
   if (!app.StartPlatform()) {
     app.StopPlatform();
     return 1;
@@ -303,6 +459,11 @@ int App::Run() {
           if (app.HandleWindowEvent(event, engine)) closing = true;
           platform::HandleInputEvent(event, viewport);
         }
+        if (g_stopSignal != 0) {
+          Log::Info("{0}: quitting.", strsignal(static_cast<int>(g_stopSignal)));
+          g_stopSignal = 0;
+          closing = true;
+        }
         if (closing) engine.Quit();
         if (scripted) script.Apply(frame);
         EventSystem::ProcessCurrent();
@@ -318,16 +479,23 @@ int App::Run() {
         if (quitting) engine.Quit();
 
         const bool screenshotDue = app.ScreenshotDue(frame);
+        const bool windowShotDue = app.window != nullptr && app.WindowScreenshotDue(frame);
         bool presented = false;
-        if (!app.minimized || screenshotDue) {
+        if (!app.minimized || screenshotDue || windowShotDue) {
           const bool drew = app.renderer->Render(screenshotDue);
-          if (app.window != nullptr && (drew || app.windowDirty)) {
-            app.renderer->Present();
+          if (app.window != nullptr && (drew || app.windowDirty || windowShotDue)) {
+            app.renderer->Present(windowShotDue ? &app.windowShot : nullptr);
             app.windowDirty = false;
             presented = true;
           }
         }
         if (screenshotDue) app.WriteScreenshots(frame);
+        if (windowShotDue) app.WriteWindowScreenshots(frame);
+        if (Screen::pendingReport() != nullptr && (presented || app.window == nullptr)) {
+          Log::Info("{0} shown after {1} ms.", Screen::pendingReport(),
+                    static_cast<long long>(Screen::MillisecondsSinceLaunch()));
+          Screen::ClearPendingReport();
+        }
 
         if (config.frames > 0 && frame >= config.frames) {
           engine.Quit();
@@ -335,6 +503,9 @@ int App::Run() {
         }
         if (quitting) break;
 
+        // A load completing next frame (start-up, a scene switch) waits for nothing: the screen
+        // the player waits for comes that much sooner.
+        if (MainThreadQueue::HasPending()) continue;
         std::this_thread::sleep_until(frameStart + kFramePeriod -
                                       (presented && app.vsync ? kVsyncMargin : std::chrono::nanoseconds(0)));
       }

@@ -14,15 +14,21 @@ struct ScreenshotRequest {
 
 struct AppConfig {
   enum class WindowMode { Default, Fullscreen, Windowed };
+  // How a window is drawn. Auto: OpenGL only where a graphics device can run it; a GL that
+  // only a software rasteriser would run costs memory and start-up time for nothing.
+  enum class RendererChoice { Auto, Software, OpenGL };
 
   bool headless = false;         // offscreen video, no audio device, no window
   long long frames = -1;         // quit after this many frames (-1: run until closed)
   float fixedDeltaTime = 0;      // > 0: every frame advances by exactly this much
   std::optional<uint64_t> seed;  // random seed
   std::string dataDir;           // overrides the writable data folder
+  std::string assetsFolder;      // --assets: the game's read-only files
   std::string scriptFile;        // scripted input
   std::vector<ScreenshotRequest> screenshots;
+  std::vector<ScreenshotRequest> windowScreenshots;  // the window as shown, bars included
   WindowMode windowMode = WindowMode::Default;
+  RendererChoice renderer = RendererChoice::Auto;
   bool showHelp = false;
   bool showVersion = false;
 

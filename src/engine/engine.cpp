@@ -27,6 +27,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+  Quit();
   World::Get().Reset();
   Audio::Reset();
   MainThreadQueue::Clear();

@@ -9,7 +9,8 @@ namespace engine {
 class Engine {
  public:
   Engine();
-  // Destroys every scene (OnDisable, OnDestroy) and resets the engine's global state.
+  // Delivers OnApplicationQuit first when Quit has not (so the game tears down while all its
+  // scenes stand), then destroys every scene (OnDisable, OnDestroy) and resets the global state.
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/log.h"
@@ -24,6 +25,7 @@ struct State {
   std::map<std::string, std::string, std::less<>> locales;  // lowered locale code → language
   std::vector<Table> tables;
   size_t current = 0;
+  std::optional<size_t> fallback;  // the English table, when it loaded
 };
 
 State& S() {
@@ -47,34 +49,58 @@ std::string SystemLocale() {
   return {};
 }
 
-bool LoadTable(const std::string& language, Table& table) {
-  std::string path = "Localization/" + language;
-  JsonResource resource = Resources::LoadJson(path);
-  if (!resource.ok() || !resource.value.is_object()) {
-    if (resource.status == JsonResource::Status::Missing) {
-      Log::Error("Missing localization table \"{0}\".", path);
-    } else {
-      Log::Error("Localization table \"{0}\" is not a JSON object: {1}", path, resource.message);
-    }
-    return false;
-  }
-  table.language = language;
-  for (auto it = resource.value.begin(); it != resource.value.end(); ++it) {
+void FillTable(const std::string& path, const nlohmann::ordered_json& texts, Table& table) {
+  for (auto it = texts.begin(); it != texts.end(); ++it) {
     if (!it.value().is_string()) {
       Log::Warning("{0}: the text of \"{1}\" is not a string; ignored.", path, it.key());
       continue;
     }
     table.texts.emplace(it.key(), it.value().get<std::string>());
   }
-  return true;
 }
+
+std::string& BuiltInEnglish() {
+  static std::string text;
+  return text;
+}
+
+bool LoadTable(const std::string& language, Table& table) {
+  std::string path = "Localization/" + language;
+  JsonResource resource = Resources::LoadJson(path);
+  table.language = language;
+  if (resource.ok() && resource.value.is_object()) {
+    FillTable(path, resource.value, table);
+    return true;
+  }
+  std::string problem = resource.status == JsonResource::Status::Missing ? "is missing"
+                        : resource.status == JsonResource::Status::Invalid
+                            ? "is not valid JSON (" + resource.message + ")"
+                            : "is not a JSON object";
+  if (language == "English" && !BuiltInEnglish().empty()) {
+    nlohmann::ordered_json builtIn = nlohmann::ordered_json::parse(BuiltInEnglish(), nullptr, false);
+    if (builtIn.is_object()) {
+      Log::Error("Localization table \"{0}\" {1}; the English texts built into the game are used.", path, problem);
+      FillTable("built-in English", builtIn, table);
+      return true;
+    }
+  }
+  Log::Error("Localization table \"{0}\" {1}; it is left out.", path, problem);
+  return false;
+}
+constexpr const char* FALLBACK_LANGUAGE = "English";
+
+bool SameLanguage(std::string_view a, std::string_view b) { return Lowered(a) == Lowered(b); }
 
 void LoadLanguages(State& s) {
   JsonResource record = Resources::LoadJson(Localization::LANGUAGES_RESOURCE);
-  const nlohmann::ordered_json* enabled = nullptr;
+  std::vector<std::string> names;
   if (record.ok() && record.value.is_object()) {
     auto it = record.value.find("enabled");
-    if (it != record.value.end() && it->is_array()) enabled = &*it;
+    if (it != record.value.end() && it->is_array()) {
+      for (const auto& name : *it) {
+        if (name.is_string()) names.push_back(name.get<std::string>());
+      }
+    }
     auto locales = record.value.find("locales");
     if (locales != record.value.end() && locales->is_object()) {
       for (auto l = locales->begin(); l != locales->end(); ++l) {
@@ -82,38 +108,51 @@ void LoadLanguages(State& s) {
       }
     }
   }
-  if (enabled == nullptr) {
+  if (names.empty()) {
     Log::Error("\"{0}\" is missing or has no \"enabled\" list; only English is offered.",
                Localization::LANGUAGES_RESOURCE);
-  } else {
-    for (const auto& name : *enabled) {
-      if (!name.is_string()) continue;
-      std::string lowered = Lowered(name.get<std::string>());
-      bool listed = false;
-      for (const std::string& known : s.enabled) listed = listed || Lowered(known) == lowered;
-      if (listed) continue;
-      Table table;
-      if (LoadTable(name.get<std::string>(), table)) {
-        s.enabled.push_back(table.language);
-        s.tables.push_back(std::move(table));
-      }
+  }
+  // English is the table every other falls back to: loaded by its own name, listed or not.
+  bool englishListed = false;
+  for (const std::string& name : names) englishListed = englishListed || SameLanguage(name, FALLBACK_LANGUAGE);
+  if (!englishListed) names.insert(names.begin(), FALLBACK_LANGUAGE);
+
+  for (const std::string& name : names) {
+    bool listed = false;
+    for (const std::string& known : s.enabled) listed = listed || SameLanguage(known, name);
+    if (listed) continue;
+    Table table;
+    if (LoadTable(name, table)) {
+      if (SameLanguage(name, FALLBACK_LANGUAGE)) s.fallback = s.tables.size();
+      s.enabled.push_back(table.language);
+      s.tables.push_back(std::move(table));
     }
   }
   if (s.tables.empty()) {
-    // Keys still show, so the game stays usable without its tables.
-    s.tables.push_back(Table{"English", {}, {}});
-    s.enabled.push_back("English");
+    Log::Error("No localization table could be loaded; texts show their keys.");
+    s.tables.push_back(Table{FALLBACK_LANGUAGE, {}, {}});
+    s.enabled.push_back(FALLBACK_LANGUAGE);
+    s.fallback = 0;
   }
 }
 
-size_t LanguageFromLocale(const State& s, std::string_view locale) {
-  // Two-letter language code: "fr_FR.UTF-8", "fr" and "french" all mean French.
-  std::string code = Lowered(locale.substr(0, 2));
-  auto it = s.locales.find(code);
-  if (it == s.locales.end()) return 0;
+std::optional<size_t> EnabledIndex(const State& s, std::string_view language) {
   for (size_t i = 0; i < s.enabled.size(); ++i) {
-    if (Lowered(s.enabled[i]) == Lowered(it->second)) return i;
+    if (SameLanguage(s.enabled[i], language)) return i;
   }
+  return std::nullopt;
+}
+
+// The locale's language when its table loaded, else English, else (English itself broken) the
+// first table that loaded: another language reads better than raw keys.
+size_t StartLanguage(const State& s, std::string_view locale) {
+  // Two-letter language code: "fr_FR.UTF-8", "fr" and "french" all mean French.
+  auto it = s.locales.find(Lowered(locale.substr(0, 2)));
+  if (it != s.locales.end()) {
+    if (std::optional<size_t> index = EnabledIndex(s, it->second)) return *index;
+  }
+  if (s.fallback) return *s.fallback;
+  Log::Error("The English texts could not be loaded; the game is shown in {0}.", s.tables[0].language);
   return 0;
 }
 
@@ -127,12 +166,14 @@ State& Ready() {
 
 void Localization::Init() { Init(SystemLocale()); }
 
+void Localization::SetBuiltInEnglish(std::string_view json) { BuiltInEnglish() = std::string(json); }
+
 void Localization::Init(std::string_view systemLocale) {
   State& s = S();
   s = State();
   s.initialized = true;
   LoadLanguages(s);
-  s.current = LanguageFromLocale(s, systemLocale);
+  s.current = StartLanguage(s, systemLocale);
 }
 
 const std::string& Localization::CurrentLanguage() {
@@ -163,9 +204,17 @@ const std::string& Localization::Translate(std::string_view key) {
   auto found = table.texts.find(key);
   if (found != table.texts.end()) return found->second;
   auto missing = table.missing.find(key);
-  if (missing != table.missing.end()) return *missing;
-  Log::Warning("Missing translation for key \"{0}\" in {1}.", key, table.language);
-  return *table.missing.emplace(key).first;
+  if (missing == table.missing.end()) {
+    Log::Warning("Missing translation for key \"{0}\" in {1}.", key, table.language);
+    missing = table.missing.emplace(key).first;
+  }
+  // A text another table lacks reads in English rather than as its key.
+  if (s.fallback && *s.fallback != s.current) {
+    const Table& english = s.tables[*s.fallback];
+    auto text = english.texts.find(key);
+    if (text != english.texts.end()) return text->second;
+  }
+  return *missing;
 }
 
 const std::string* Localization::Find(std::string_view key) {

@@ -38,12 +38,21 @@ class Screen {
   static bool vsyncRequested() { return s_vsyncRequested; }
   static void SetVSyncHandler(std::function<void(bool)> handler) { s_vsyncHandler = std::move(handler); }
 
+  // Names the next picture put on screen: once it is shown, the platform layer logs
+  // "<label> shown after <N> ms" counted from the launch of the process (how long a player waits).
+  static void ReportWhenShown(const char* label) { s_reportLabel = label; }
+  static const char* pendingReport() { return s_reportLabel; }
+  static void ClearPendingReport() { s_reportLabel = nullptr; }
+  // Milliseconds since the process was started (by the system's clock of process starts).
+  static double MillisecondsSinceLaunch();
+
  private:
   static inline int s_width = kReferenceWidth;
   static inline int s_height = kReferenceHeight;
   static inline bool s_fullscreen = false;
   static inline bool s_vsyncRequested = true;
   static inline std::function<void(bool)> s_vsyncHandler;
+  static inline const char* s_reportLabel = nullptr;
 };
 
 }  // namespace engine

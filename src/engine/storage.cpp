@@ -1,6 +1,7 @@
 #include "engine/storage.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,17 +17,87 @@ namespace engine {
 
 namespace {
 
-std::string DefaultDataFolder() {
+struct DefaultFolder {
+  std::string folder;
+  std::string origin;
+};
+
+DefaultFolder FindDefaultDataFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/gridbound";
+  // Relative values are invalid for XDG variables and are ignored.
+  if (xdg != nullptr && xdg[0] == '/') return {std::string(xdg) + "/gridbound", ""};
   const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/gridbound";
-  return "./gridbound-data";
+  if (home != nullptr && home[0] == '/') return {std::string(home) + "/.local/share/gridbound", ""};
+  // No variable: the account's own home from the user database, never the current folder.
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr &&
+      found->pw_dir != nullptr && found->pw_dir[0] == '/' && std::strcmp(found->pw_dir, "/") != 0) {
+    return {std::string(found->pw_dir) + "/.local/share/gridbound",
+            "Neither HOME nor XDG_DATA_HOME is set: the data folder is under the account's home folder"};
+  }
+  return {"", "Neither HOME nor XDG_DATA_HOME is set and the account has no home folder"};
+}
+
+const DefaultFolder& DefaultDataFolder() {
+  static DefaultFolder folder = FindDefaultDataFolder();
+  return folder;
 }
 
 std::string& DataFolderRef() {
-  static std::string folder = DefaultDataFolder();
+  static std::string folder = DefaultDataFolder().folder;
   return folder;
+}
+
+// What an errno from writing means to a player, and which path to name.
+Storage::WriteError Explain(int error, const std::string& folder, const std::string& file) {
+  using Kind = Storage::WriteError::Kind;
+  Storage::WriteError e;
+  e.detail = std::strerror(error);
+  switch (error) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      e.kind = Kind::NotWritable;
+      e.path = folder;
+      break;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      e.kind = Kind::DiskFull;
+      e.path = folder;
+      break;
+    case EISDIR:
+      e.kind = Kind::IsAFolder;
+      e.path = file;
+      break;
+    case ENOTDIR:
+    case EEXIST: {
+      // Some part of the folder's path is a file: name the first one.
+      e.kind = Kind::NotAFolder;
+      e.path = folder;
+      std::filesystem::path walked;
+      for (const auto& part : std::filesystem::path(folder)) {
+        walked /= part;
+        std::error_code ec;
+        if (std::filesystem::exists(walked, ec) && !std::filesystem::is_directory(walked, ec)) {
+          e.path = walked.string();
+          break;
+        }
+      }
+      break;
+    }
+    default:
+      e.kind = Kind::Other;
+      e.path = file;
+      break;
+  }
+  return e;
+}
+
+void SetError(Storage::WriteError* out, Storage::WriteError error) {
+  if (out != nullptr) *out = std::move(error);
 }
 
 std::string& StreamingFolderRef() {
@@ -60,18 +131,34 @@ void FlushFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 const std::string& Storage::DataFolder() { return DataFolderRef(); }
+std::string Storage::DataFolderNote() {
+  return DataFolderRef() == DefaultDataFolder().folder ? DefaultDataFolder().origin : std::string();
+}
 void Storage::SetDataFolder(std::string folder) { DataFolderRef() = std::move(folder); }
 const std::string& Storage::StreamingAssetsFolder() { return StreamingFolderRef(); }
 void Storage::SetStreamingAssetsFolder(std::string folder) { StreamingFolderRef() = std::move(folder); }
 
-std::string Storage::DataPath(std::string_view fileName) { return DataFolder() + "/" + std::string(fileName); }
+std::string Storage::DataPath(std::string_view fileName) {
+  if (DataFolder().empty()) return {};
+  return DataFolder() + "/" + std::string(fileName);
+}
 
-bool Storage::Exists(std::string_view fileName) { return FileExists(DataPath(fileName)); }
+bool Storage::Exists(std::string_view fileName) { return !DataFolder().empty() && FileExists(DataPath(fileName)); }
 
-std::optional<std::string> Storage::ReadText(std::string_view fileName) { return ReadFile(DataPath(fileName)); }
+std::optional<std::string> Storage::ReadText(std::string_view fileName) {
+  if (DataFolder().empty()) return std::nullopt;
+  return ReadFile(DataPath(fileName));
+}
 
-bool Storage::WriteTextAtomic(std::string_view fileName, std::string_view text) {
-  return WriteFileAtomic(DataPath(fileName), text);
+bool Storage::WriteTextAtomic(std::string_view fileName, std::string_view text, WriteError* error) {
+  if (DataFolder().empty()) {
+    Log::Error(
+        "Could not write {0}: there is no folder for player data (set HOME or XDG_DATA_HOME, or use --data-dir).",
+        fileName);
+    SetError(error, {WriteError::Kind::NoDataFolder, "", ""});
+    return false;
+  }
+  return WriteFileAtomic(DataPath(fileName), text, error);
 }
 
 bool Storage::Rename(std::string_view fromName, std::string_view toName) {
@@ -129,34 +216,49 @@ std::optional<std::string> Storage::ReadFile(const std::string& path) {
   return out.str();
 }
 
-bool Storage::WriteFileAtomic(const std::string& path, std::string_view text) {
+bool Storage::WriteFileAtomic(const std::string& path, std::string_view text, WriteError* error) {
   namespace fs = std::filesystem;
   fs::path target(path);
   fs::path folder = target.parent_path();
+  const std::string folderText = folder.empty() ? std::string(".") : folder.string();
   std::error_code ec;
   if (!folder.empty()) fs::create_directories(folder, ec);
   if (ec) {
     Log::Error("Could not create the folder {0}: {1}", folder.string(), ec.message());
+    SetError(error, Explain(ec.value(), folderText, path));
+    return false;
+  }
+  // A folder standing where the file goes: say so plainly (the rename would fail later anyway).
+  if (fs::is_directory(target, ec)) {
+    Log::Error("Could not write {0}: it is a folder.", path);
+    SetError(error, Explain(EISDIR, folderText, path));
     return false;
   }
   std::string temp = path + ".tmp" + std::to_string(::getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::Error("Could not write {0}: {1}", path, std::strerror(errno));
+    int openErrno = errno;
+    Log::Error("Could not write {0}: {1}", path, std::strerror(openErrno));
+    SetError(error, Explain(openErrno, folderText, path));
     return false;
   }
   bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
   int writeErrno = errno;
-  ok = (::close(fd) == 0) && ok;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    writeErrno = errno;
+  }
   if (!ok) {
     ::unlink(temp.c_str());
     Log::Error("Could not write {0}: {1}", path, std::strerror(writeErrno));
+    SetError(error, Explain(writeErrno, folderText, path));
     return false;
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     int renameErrno = errno;
     ::unlink(temp.c_str());
     Log::Error("Could not write {0}: {1}", path, std::strerror(renameErrno));
+    SetError(error, Explain(renameErrno, folderText, path));
     return false;
   }
   FlushFolder(folder);

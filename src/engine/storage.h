@@ -10,10 +10,31 @@ namespace engine {
 
 class Storage {
  public:
+  // Why a write failed, in terms a player can act on.
+  struct WriteError {
+    enum class Kind {
+      None,
+      NoDataFolder,  // neither HOME nor XDG_DATA_HOME nor --data-dir gives a folder
+      NotWritable,   // read-only file system or no permission; `path` is the folder
+      NotAFolder,    // a file stands where a folder is needed; `path` is that file
+      IsAFolder,     // the file to write is a folder; `path` is it
+      DiskFull,      // no space (or quota) left; `path` is the folder
+      Other,         // `detail` has the system's words
+    };
+    Kind kind = Kind::None;
+    std::string path;
+    std::string detail;  // the system's own message
+  };
+
   // The writable data folder: --data-dir, else $XDG_DATA_HOME/gridbound, else
-  // ~/.local/share/gridbound. Created on first write.
+  // $HOME/.local/share/gridbound, else the same under the account's home from the user database
+  // (a warning says so). Empty when none of these exists: writes then fail with NoDataFolder
+  // rather than landing in whatever the current folder is. Created on first write.
   static const std::string& DataFolder();
   static void SetDataFolder(std::string folder);
+  // How the data folder was found, when the player should be told: empty when it came from
+  // --data-dir, XDG_DATA_HOME or HOME, else a sentence for the log.
+  static std::string DataFolderNote();
 
   // Folder of files read line by line by content tools and loaders ("assets/StreamingAssets").
   static const std::string& StreamingAssetsFolder();
@@ -25,8 +46,9 @@ class Storage {
   static std::optional<std::string> ReadText(std::string_view fileName);
   // Writes through a temporary file in the same folder, flushed to disk, then renamed over the
   // target and the folder flushed: a crash leaves either the old or the new file, never a torn one.
-  // On failure logs an error naming the file, leaves the previous file untouched, returns false.
-  static bool WriteTextAtomic(std::string_view fileName, std::string_view text);
+  // On failure logs an error naming the file, leaves the previous file untouched, returns false
+  // and, when asked, says why in `error`.
+  static bool WriteTextAtomic(std::string_view fileName, std::string_view text, WriteError* error = nullptr);
   // Renames a data file (same folder); false and an error line on failure.
   static bool Rename(std::string_view fromName, std::string_view toName);
   // Removes temporary files that an interrupted WriteTextAtomic of `fileName` left behind.
@@ -39,7 +61,7 @@ class Storage {
   // Same operations on absolute or working-directory-relative paths.
   static bool FileExists(const std::string& path);
   static std::optional<std::string> ReadFile(const std::string& path);
-  static bool WriteFileAtomic(const std::string& path, std::string_view text);
+  static bool WriteFileAtomic(const std::string& path, std::string_view text, WriteError* error = nullptr);
 
   // Reads a text file line by line. Lines end at "\n", "\r\n" or a lone "\r"; the terminator is
   // not part of the line. Returns false (and calls nothing) when the file cannot be opened.

@@ -45,7 +45,7 @@ void Game::Init() {
   Save::Init();
   save = Save::Read();
   Achievements::Init();
-  if (fadeTransition) states.defaultTransition = fadeTransition.get();
+  if (fadeTransition) states.defaultTransition = fadeTransition;
   models.RegisterUnique(questState);
   vibrations->Load();
 }
@@ -92,13 +92,23 @@ void Game::LateUpdate() {
   states.LateUpdate(engine::Time::unscaledDeltaTime());
 }
 
-void Game::OnDestroy() {
+void Game::ShutDown() {
+  if (_shutDown) return;
+  _shutDown = true;
+  _isRunning = false;
   if (GameState* current = states.GetCurrentState()) current->Exit();
   if (models.Find<QuestStateModel>() == &questState) models.UnregisterUnique(questState);
   PlayerPrefsSave::Init(nullptr, nullptr);
   if (Zarn::GameInputs::Get() == inputs.get()) Zarn::GameInputs::Set(nullptr);
   MobileInputs::SetControlSchemeSource({});
 }
+
+void Game::OnApplicationQuit() {
+  ShutDown();
+  SingletonBehaviour<Game>::OnApplicationQuit();
+}
+
+void Game::OnDestroy() { ShutDown(); }
 
 void Game::OnApplicationPause(bool pause) {
   if (GameState* current = states.GetCurrentState()) current->OnApplicationPause(pause);

@@ -87,11 +87,17 @@ class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
   void LateUpdate() override;
   // The current state decides what a pause of the application means (a level pauses itself).
   void OnApplicationPause(bool pause) override;
-  // The current state stops listening and the preference store lets go of the save, so nothing
-  // is left pointing at a game that is gone.
+  // Closing the game: the current state exits (and writes the save) while every scene still
+  // stands; the engine delivers this before it destroys any scene.
+  void OnApplicationQuit() override;
+  // The same tear-down for a game destroyed without a quit. The current state stops listening
+  // and the preference store lets go of the save, so nothing points at a game that is gone.
   void OnDestroy() override;
 
  private:
+  void ShutDown();
+
   bool _isRunning = false;
+  bool _shutDown = false;
   std::vector<std::unique_ptr<GameState>> _ownedStates;
 };

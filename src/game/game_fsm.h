@@ -13,6 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "foundation/transition.h"
 #include "game/game_state.h"
+#include "game/transition_ref.h"
 
 template <class TStateID>
 class GameFSM {
@@ -23,8 +24,9 @@ class GameFSM {
   GameFSM(const GameFSM&) = delete;
   GameFSM& operator=(const GameFSM&) = delete;
 
-  // Used when leaving a state. Not owned: it must outlive the machine (or be replaced first).
-  Zarn::ITransition* defaultTransition = &_defaultNoTransition;
+  // Used when leaving a state; not owned. A fade on a scene object is given as its handle, so a
+  // destroyed one means no transition rather than a dangling pointer.
+  TransitionRef defaultTransition;
 
   // Registers a state the caller keeps alive; a second state under the same id is refused.
   void Add(GameState* state, TStateID id) {
@@ -45,10 +47,10 @@ class GameFSM {
     _reloadingState = _nextState == _currentState;
     if (_currentState != nullptr) {
       _currentState->Exit();
-      _currentTransition = defaultTransition != nullptr ? defaultTransition : &_defaultNoTransition;
-      _currentTransition->Show();
+      _currentTransition = defaultTransition;
+      CurrentTransition().Show();
     } else {
-      _currentTransition = &_noTransition;
+      _currentTransition = TransitionRef();
     }
     CheckStateChange();
   }
@@ -83,7 +85,7 @@ class GameFSM {
  private:
   void CheckStateChange() {
     // Nothing is loaded or unloaded while the screen is still being covered.
-    if (_nextState == nullptr || !_currentTransition->FinishedShow()) return;
+    if (_nextState == nullptr || !CurrentTransition().FinishedShow()) return;
 
     if (_nextState == _currentState) {
       // Each step reads the load state afresh: a state that unloads and loads at once is
@@ -97,7 +99,7 @@ class GameFSM {
         _currentState = _nextState;
         _currentState->Enter();
         _nextState = nullptr;
-        _currentTransition->Hide();
+        CurrentTransition().Hide();
         _reloadPending = false;
       }
       return;
@@ -120,7 +122,7 @@ class GameFSM {
     if (engine::EventSystem* eventSystem = engine::EventSystem::current()) eventSystem->SetSendNavigationEvents(true);
     _currentState->Enter();
     _nextState = nullptr;
-    _currentTransition->Hide();
+    CurrentTransition().Hide();
     _loadingTimeWatch.Stop();
     engine::Log::Info("State change took {0} ms.", _loadingTimeWatch.ElapsedMilliseconds());
   }
@@ -133,8 +135,13 @@ class GameFSM {
     }
   }
 
-  Zarn::TransitionNone _defaultNoTransition;
-  Zarn::ITransition* _currentTransition = &_noTransition;
+  // The switch in progress uses this one; none (or one whose object is gone) means immediate.
+  Zarn::ITransition& CurrentTransition() {
+    Zarn::ITransition* transition = _currentTransition.get();
+    return transition != nullptr ? *transition : _noTransition;
+  }
+
+  TransitionRef _currentTransition;
   Zarn::TransitionNone _noTransition;
   bool _reloadingState = false;
   bool _reloadPending = false;

@@ -12,6 +12,11 @@
 #include "presentation/audio/music_manager.h"
 #include "presentation/view.h"
 
+void GameStateLevel::DeclareInjections(Injector& in) {
+  in.Inject(screen);
+  in.Inject(pauseView);
+}
+
 void GameStateLevel::Setup(const std::any& arg1) {
   if (const auto* inputs = std::any_cast<GameStateLevelInputs>(&arg1)) {
     _levelDescription = *inputs;
@@ -57,7 +62,7 @@ void GameStateLevel::Enter() {
     music->PlayMusic(_currentMusic);
     music->MuteMusic(s_isLevelMusicMuted.Get());
   }
-  if (screen == nullptr) return;
+  if (!screen) return;
   using engine::Localization;
   std::string details;
   if (!_content) {
@@ -115,14 +120,14 @@ void GameStateLevel::ShowPauseMenu() {
   if (!_entered || _isPaused) return;
   _isPaused = true;
   engine::Time::SetTimeScale(0);
-  if (pauseView != nullptr) pauseView->SetVisible(true);
+  if (pauseView) pauseView->SetVisible(true);
 }
 
 void GameStateLevel::HidePauseMenu() {
   if (!_isPaused) return;
   _isPaused = false;
   engine::Time::SetTimeScale(1);
-  if (pauseView != nullptr) pauseView->SetVisible(false);
+  if (pauseView) pauseView->SetVisible(false);
 }
 
 void GameStateLevel::OnMenuButton(Zarn::MenuButtonEvent e) {

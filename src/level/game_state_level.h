@@ -21,12 +21,10 @@ class GameStateLevel : public GameState {
 
   explicit GameStateLevel(Game* game) : GameState(game, "Level") {}
 
-  LevelScreenView* screen = nullptr;
-  ViewPause* pauseView = nullptr;
-  void DeclareInjections(Injector& in) override {
-    in.Inject(screen);
-    in.Inject(pauseView);
-  }
+  // Handles: the views belong to the Level scene, which may go before this state does.
+  engine::Handle<LevelScreenView> screen;
+  engine::Handle<ViewPause> pauseView;
+  void DeclareInjections(Injector& in) override;
 
   using GameState::Setup;
   void Setup(const std::any& arg1) override;

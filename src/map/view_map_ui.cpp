@@ -8,15 +8,19 @@ void ViewMapUI::Start() {
     _waypointSelectButtonImageMobile = group->GetComponentInChildren<engine::UIImage>(true);
     _waypointSelectButtonTextMobile = group->GetComponentInChildren<engine::UIText>(true);
   }
+  if (const engine::UIImage* image = _waypointSelectButtonImageMobile.get()) _imageColor = image->color();
+  if (const engine::UIText* text = _waypointSelectButtonTextMobile.get()) _textColor = text->color();
   ShowWaypointSelectButton(_available);
 }
 
 void ViewMapUI::ShowWaypointSelectButton(bool visible) {
   _available = visible;
-  const engine::Color color = visible ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1);
-  if (engine::UIImage* image = _waypointSelectButtonImageMobile.get()) image->SetColor(color);
+  // A tint over the button's own colours: white leaves them, grey dims them.
+  const float k = visible ? 1.0f : 0.5f;
+  auto tint = [k](engine::Color c) { return engine::Color(c.r * k, c.g * k, c.b * k, c.a); };
+  if (engine::UIImage* image = _waypointSelectButtonImageMobile.get()) image->SetColor(tint(_imageColor));
   if (engine::UIText* text = _waypointSelectButtonTextMobile.get()) {
-    text->SetColor(color);
+    text->SetColor(tint(_textColor));
     // The label's soft glow stands for the gradient of the lit button.
     if (visible) {
       text->SetShadow({1, 0.95f, 0.8f, 0.5f}, {2, -2});

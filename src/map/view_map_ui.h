@@ -25,5 +25,7 @@ class ViewMapUI : public View {
  private:
   engine::Handle<engine::UIImage> _waypointSelectButtonImageMobile;
   engine::Handle<engine::UIText> _waypointSelectButtonTextMobile;
+  // The graphic's and the text's own colours, which the dimmed look halves.
+  engine::Color _imageColor = engine::Color::White(), _textColor = engine::Color::White();
   bool _available = true;
 };

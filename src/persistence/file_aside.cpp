@@ -5,12 +5,12 @@
 
 namespace FileAside {
 
-std::string FreeName(std::string_view fileName, std::time_t now) {
+std::string FreeName(std::string_view fileName, std::time_t now, std::string_view label) {
   std::tm utc{};
   gmtime_r(&now, &utc);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-  std::string base = std::string(fileName) + ".corrupt-" + stamp;
+  std::string base = std::string(fileName) + "." + std::string(label) + "-" + stamp;
   std::string name = base;
   for (int n = 2; engine::Storage::Exists(name); ++n) name = base + "-" + std::to_string(n);
   return name;

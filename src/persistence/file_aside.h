@@ -8,8 +8,8 @@
 
 namespace FileAside {
 
-// The first free name for a file moved aside at `now`.
-std::string FreeName(std::string_view fileName, std::time_t now);
+// The first free name for a file moved aside at `now`: "<fileName>.<label>-<stamp>".
+std::string FreeName(std::string_view fileName, std::time_t now, std::string_view label = "corrupt");
 
 // Renames the data file; the new data-folder name, or none (Storage has logged why).
 std::optional<std::string> Move(std::string_view fileName, std::time_t now = std::time(nullptr));

@@ -1,14 +1,17 @@
 #include "persistence/save.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/log.h"
 #include "engine/storage.h"
 #include "persistence/file_aside.h"
 #include "persistence/save_json.h"
+#include "persistence/save_write_status.h"
 
 std::string Save::s_filePath;
 bool Save::s_initialized = false;
+int Save::s_newerVersionOnDisk = 0;
 
 Save::Save(int saveVersion) : version(saveVersion) {}
 
@@ -16,6 +19,21 @@ void Save::Init() {
   if (s_initialized) return;
   s_initialized = true;
   s_filePath = engine::Storage::DataPath(SAVE_FILE);
+  const std::string note = engine::Storage::DataFolderNote();
+  if (s_filePath.empty()) {
+    engine::Log::Warning("{0}; progress cannot be saved (start with --data-dir to choose a folder).", note);
+  } else if (!note.empty()) {
+    engine::Log::Warning("{0}; progress is kept in {1}.", note, s_filePath);
+  } else {
+    engine::Log::Info("Progress is kept in {0}.", s_filePath);
+  }
+}
+
+void Save::ResetFileState() {
+  s_initialized = false;
+  s_filePath.clear();
+  s_newerVersionOnDisk = 0;
+  SaveWriteStatus::Reset();
 }
 
 const std::string& Save::FilePath() {
@@ -38,7 +56,38 @@ Save Save::Read() {
     FileAside::MoveAndReport(SAVE_FILE, "is not a valid save (" + problem + ")", "a new save was started");
     return Save(LAST_SAVE_VERSION);
   }
+  if (save->version > LAST_SAVE_VERSION) {
+    // Loaded as it is, but the file is copied aside before this older game first replaces it.
+    s_newerVersionOnDisk = save->version;
+    engine::Log::Warning(
+        "save.json comes from a newer version of the game (format {0}, this game writes {1}); a copy is kept "
+        "before it is first overwritten.",
+        save->version, LAST_SAVE_VERSION);
+  }
   return Migrate(std::move(*save));
+}
+
+bool Save::KeepNewerFileAside(engine::Storage::WriteError* error) {
+  if (s_newerVersionOnDisk == 0) return true;
+  if (!engine::Storage::Exists(SAVE_FILE)) {
+    s_newerVersionOnDisk = 0;
+    return true;
+  }
+  std::optional<std::string> text = engine::Storage::ReadText(SAVE_FILE);
+  const std::string copy =
+      FileAside::FreeName(SAVE_FILE, std::time(nullptr), "v" + std::to_string(s_newerVersionOnDisk));
+  if (!text) {
+    engine::Log::Error("save.json from a newer version could not be read to keep a copy; it is not overwritten.");
+    if (error != nullptr) *error = {engine::Storage::WriteError::Kind::Other, s_filePath, "cannot be read"};
+    return false;
+  }
+  if (!engine::Storage::WriteTextAtomic(copy, *text, error)) {
+    engine::Log::Error("No copy of the newer save.json could be kept; it is not overwritten.");
+    return false;
+  }
+  engine::Log::Warning("The save of a newer version of the game was copied to {0}.", engine::Storage::DataPath(copy));
+  s_newerVersionOnDisk = 0;
+  return true;
 }
 
 Save Save::Migrate(Save fromSave) {
@@ -51,7 +100,14 @@ Save Save::Migrate(Save fromSave) {
 
 bool Save::Write() const {
   Init();
-  return engine::Storage::WriteTextAtomic(SAVE_FILE, ToText());
+  engine::Storage::WriteError error;
+  if (!KeepNewerFileAside(&error) || !engine::Storage::WriteTextAtomic(SAVE_FILE, ToText(), &error)) {
+    SaveWriteStatus::ReportFailure(std::move(error));
+    return false;
+  }
+  SaveWriteStatus::ReportSuccess();
+  engine::Log::Info("Progress saved to {0}.", engine::Storage::DataPath(SAVE_FILE));
+  return true;
 }
 
 std::string Save::ToText() const { return SaveJson::Write(*this); }

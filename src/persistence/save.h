@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/signal.h"
+#include "engine/storage.h"
 #include "foundation/constants.h"
 #include "foundation/gender.h"
 #include "foundation/item_id.h"
@@ -41,17 +42,24 @@ class Save {
   // A new save with the values of a first run.
   explicit Save(int version = LAST_SAVE_VERSION);
 
-  // Once per run: resolves where the file lives. Read and Write call it when needed.
+  // Once per run: resolves where the file lives (and says so). Read and Write call it when needed.
   static void Init();
+  // Empty when there is no data folder (every write then fails and says why).
   static const std::string& FilePath();
+  // Forgets the resolved path, a pending newer-version copy and the write status (tests, or a
+  // new data folder).
+  static void ResetFileState();
 
   // The save on disk after Migrate, or a new save when there is none. A file that cannot be read
-  // or parsed is moved aside (error line naming its new place) and a new save is returned.
+  // or parsed is moved aside (error line naming its new place) and a new save is returned. A file
+  // of a newer format is loaded as it is and copied to "save.json.v<N>-<stamp>" before the first
+  // write replaces it, so an older game never destroys a newer game's progress.
   static Save Read();
   // A save of version 1 or less is replaced by a new save; any other is returned as it is.
   static Save Migrate(Save fromSave);
   // Writes the whole file safely (the previous file survives any failure or crash).
-  // False, with an error line, when the file could not be written.
+  // False, with an error line, when the file could not be written; SaveWriteStatus then holds
+  // the reason until a later write succeeds.
   bool Write() const;
 
   // The file's text: one JSON object, members in file order, no whitespace.
@@ -128,6 +136,10 @@ class Save {
   int gold = NEW_SAVE_GOLD;
   PlayerPrefsSaveData preferences;
 
+  // False (reason in `error`) when a newer file is still on disk and no copy could be kept.
+  static bool KeepNewerFileAside(engine::Storage::WriteError* error);
+
   static std::string s_filePath;
   static bool s_initialized;
+  static int s_newerVersionOnDisk;  // the format of a newer file not yet copied aside, or 0
 };

@@ -1,3 +1,4 @@
+#include "app/save_warning_view.h"
 #include "engine/audio/audio.h"
 #include "engine/camera.h"
 #include "engine/ui/event_system.h"
@@ -53,4 +54,20 @@ void BuildGlobalScene(engine::Scene& scene) {
   fade.canvas = &fadeCanvas;
   fade.image = &cover;
   fade.fadeDuration = 0.35f;
+
+  // Over everything, the fade included: a save that fails must be seen on every screen. It
+  // catches no clicks, so the game stays playable under it.
+  engine::GameObject& warningObject = scene.CreateGameObject("Save Warning");
+  auto& warning = warningObject.AddComponent<SaveWarningView>();
+  engine::GameObject& warningCanvas = ui::CreateCanvas(warningObject, "Save Warning Canvas", 1100);
+  ui::RectSpec band{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {1640, 120}};
+  engine::UIImage& panel = ui::AddImage(warningCanvas, "Band", band, {0.45f, 0.08f, 0.06f, 0.94f});
+  panel.SetRaycastTarget(false);
+  ui::TextStyle style;
+  style.size = 34;
+  style.face = engine::FontFace::Bold;
+  engine::UIText& message = ui::AddText(panel.gameObject(), "Message", ui::RectSpec::Fill(16), "", style);
+  message.SetRaycastTarget(false);
+  warningCanvas.SetActive(false);
+  warning.message = &message;
 }

@@ -161,7 +161,7 @@ void BuildHud(engine::Scene& scene, ViewMap& view) {
   Text(completionContent, "Label", RectSpec::At({0.5f, 1}, {0, -34}, {260, 40}), 28, PAPER,
        engine::TextAnchor::MiddleCenter, false, "MAP_COMPLETION");
   view.completionText =
-      &Text(completionContent, "Percent", RectSpec::At({0.5f, 0}, {0, 36}, {260, 56}), 50, CREAM,
+      &Text(completionContent, "Percent", RectSpec::At({0.5f, 0}, {0, 38}, {260, 64}), 50, CREAM,
             engine::TextAnchor::MiddleCenter, true);
 
   // Gold, top right.
@@ -198,11 +198,11 @@ void BuildDialog(GameObject& canvas) {
   GameObject& root = ui::CreateRect(canvas, "Dialog", RectSpec::Fill());
   auto& dialog = root.AddComponent<DialogView>();
   GameObject& content = ui::CreateRect(root, "Content", RectSpec::Fill());
-  dialog.leftPortraitRoot = &ui::CreateRect(content, "Left Portrait", {{0, 0}, {0, 0}, {0, 0}, {150, 330}, {288, 288}});
+  dialog.leftPortraitRoot = &ui::CreateRect(content, "Left Portrait", {{0, 0}, {0, 0}, {0, 0}, {250, 500}, {240, 240}});
   Sliced(*dialog.leftPortraitRoot, "Frame", RectSpec::Fill(-12), "Sprites/Ui/panel_dark");
   dialog.leftPortraitImage = &Picture(*dialog.leftPortraitRoot, "Image", RectSpec::Fill(), "Sprites/Hud/coin");
   dialog.rightPortraitRoot =
-      &ui::CreateRect(content, "Right Portrait", {{1, 0}, {1, 0}, {1, 0}, {-150, 330}, {288, 288}});
+      &ui::CreateRect(content, "Right Portrait", {{1, 0}, {1, 0}, {1, 0}, {-250, 500}, {240, 240}});
   Sliced(*dialog.rightPortraitRoot, "Frame", RectSpec::Fill(-12), "Sprites/Ui/panel_dark");
   dialog.rightPortraitImage = &Picture(*dialog.rightPortraitRoot, "Image", RectSpec::Fill(), "Sprites/Hud/coin");
 

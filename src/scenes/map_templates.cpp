@@ -21,8 +21,8 @@ namespace map_templates {
 namespace {
 
 constexpr float ART = static_cast<float>(MapSprites::ART_SCALE) / engine::SpriteSettings::kDefaultPixelsPerUnit;
-// The boards float this high above their waypoint.
-constexpr float BOARD_LIFT = 0.30f;
+// The boards float above their waypoint, clear of the hero's head.
+constexpr float BOARD_LIFT = 0.92f;
 
 engine::SpriteRenderer& AddSprite(engine::GameObject& parent, std::string name, const std::string& sprite, int order,
                                   engine::Vec3 at = {}) {

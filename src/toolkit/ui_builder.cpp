@@ -58,6 +58,7 @@ engine::UIText& AddText(engine::GameObject& parent, std::string name, const Rect
   label.SetFontFace(style.face);
   label.SetColor(style.color);
   label.SetAlignment(style.alignment);
+  label.SetFitToRect(true, style.minSize > 0 ? style.minSize : style.size * 0.6f);
   label.SetRaycastTarget(false);
   if (style.shadow) label.SetShadow({0, 0, 0, 0.55f}, {3, -3});
   return label;
@@ -81,7 +82,10 @@ Zarn::MenuButton& AddMenuButton(engine::GameObject& parent, std::string name, co
   TextStyle style;
   style.size = 44;
   style.face = engine::FontFace::Bold;
-  engine::UIText& text = AddText(object, "Label", RectSpec::Fill(), label, style);
+  // One line, clear of the button's edges: a long label shrinks rather than wraps.
+  const RectSpec inside{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-32, -8}};
+  engine::UIText& text = AddText(object, "Label", inside, label, style);
+  text.SetWordWrap(false);
   if (labelOut != nullptr) *labelOut = &text;
   return button;
 }

@@ -60,6 +60,9 @@ struct TextStyle {
   engine::FontFace face = engine::FontFace::Regular;
   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
   bool shadow = false;
+  // A text too big for its box shrinks down to this size, then ends in an ellipsis (0: 60% of
+  // `size`): labels must fit in every language.
+  float minSize = 0;
 };
 engine::UIText& AddText(engine::GameObject& parent, std::string name, const RectSpec& rect, std::string_view text,
                         const TextStyle& style = {});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <tuple>
 
@@ -7,14 +8,6 @@
 #include "engine/image.h"
 
 namespace {
-
-// Index of the first line at or after `from` that contains `fragment`, or -1.
-int FindLine(const GameRun& run, const std::string& fragment, int from) {
-  for (size_t i = static_cast<size_t>(from); i < run.lines.size(); ++i) {
-    if (run.lines[i].find(fragment) != std::string::npos) return static_cast<int>(i);
-  }
-  return -1;
-}
 
 TEST(Boot, LogsEveryStepInOrderAndDrawsTheTitle) {
   std::string dir = TempFolder("boot");
@@ -60,6 +53,33 @@ TEST(CommandLine, PrintsTheVersion) {
   GameRun run = RunGame({"--version"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.output.find("Gridbound 0.1"), std::string::npos) << run.output;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Assets, TheGameRefusesToStartWithoutItsFilesAndSaysWhatIsMissing) {
+  std::string dir = TempFolder("assets-missing");
+  std::filesystem::create_directories(dir + "/empty");
+  GameRun incomplete = RunGame({"--headless", "--frames", "5", "--assets", dir + "/empty", "--data-dir", dir + "/d"});
+  EXPECT_EQ(incomplete.exitCode, 1) << incomplete.output;
+  EXPECT_NE(incomplete.output.find("descriptionRegistry, Tweak, Items/ItemDB missing"), std::string::npos)
+      << incomplete.output;
+
+  GameRun absent = RunGame({"--headless", "--frames", "5", "--assets", dir + "/nowhere", "--data-dir", dir + "/d"});
+  EXPECT_EQ(absent.exitCode, 1) << absent.output;
+  EXPECT_NE(absent.output.find("cannot be found"), std::string::npos) << absent.output;
+}
+
+TEST(Assets, TheBuiltGameRunsFromAnyFolder) {
+  std::string dir = TempFolder("assets-cwd");
+  RunOptions options;
+  options.workingDir = "/";
+  GameRun run = RunGame({"--headless", "--frames", "5", "--data-dir", dir + "/d"}, options);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Game files: "), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "engine/localization.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -137,6 +141,111 @@ TEST_F(LocalizationTest, StartUpLanguageFollowsTheSystemLocale) {
     Localization::Init(locale);
     EXPECT_EQ(Localization::CurrentLanguage(), language) << locale;
   }
+}
+
+// A resource root holding only the localization files given (name → content).
+class LocalizationFiles {
+ public:
+  explicit LocalizationFiles(const std::map<std::string, std::string>& files) : _previous(engine::Resources::Root()) {
+    char pattern[] = "/tmp/gridbound-loc-XXXXXX";
+    _root = ::mkdtemp(pattern);
+    std::filesystem::create_directories(_root + "/Localization");
+    for (const auto& [name, text] : files) std::ofstream(_root + "/Localization/" + name) << text;
+    engine::Resources::SetRoot(_root);
+  }
+  ~LocalizationFiles() {
+    engine::Resources::SetRoot(_previous);
+    std::filesystem::remove_all(_root);
+  }
+
+ private:
+  std::string _previous;
+  std::string _root;
+};
+
+const std::string kLanguages = R"({"enabled":["English","French"],"locales":{"en":"English","fr":"French"}})";
+const std::string kEnglish = R"({"BTN_QUIT":"Quit","ONLY_ENGLISH":"Only in English"})";
+const std::string kFrench = R"({"BTN_QUIT":"Quitter"})";
+
+TEST_F(LocalizationTest, EnglishIsAlwaysTheFallbackAndABrokenTableIsLeftOut) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> files;
+    const char* locale;
+    const char* language;      // the start-up language
+    const char* quit;          // the text of BTN_QUIT
+    const char* errorSaying;   // a fragment of the error line
+    const char* builtIn = "";  // the English texts compiled into the game
+  };
+  const Case cases[] = {
+      {"no languages record",
+       {{"English.json", kEnglish}, {"French.json", kFrench}},
+       "fr_FR",
+       "English",
+       "Quit",
+       "only English is offered"},
+      {"broken English, English locale",
+       {{"languages.json", kLanguages}, {"English.json", "{\"BTN_QUIT\": "}, {"French.json", kFrench}},
+       "en_US",
+       "French",
+       "Quitter",
+       "The English texts could not be loaded; the game is shown in French."},
+      {"broken English, built-in copy",
+       {{"languages.json", kLanguages}, {"English.json", "{\"BTN_QUIT\": "}, {"French.json", kFrench}},
+       "en_US",
+       "English",
+       "Quit",
+       "the English texts built into the game are used",
+       kEnglish.c_str()},
+      {"no English file at all, built-in copy",
+       {{"languages.json", kLanguages}, {"French.json", kFrench}},
+       "de_DE",
+       "English",
+       "Quit",
+       "Localization/English\" is missing",
+       kEnglish.c_str()},
+      {"broken French, French locale",
+       {{"languages.json", kLanguages}, {"English.json", kEnglish}, {"French.json", "[1, 2"}},
+       "fr_FR",
+       "English",
+       "Quit",
+       "Localization/French"},
+      {"English not listed",
+       {{"languages.json", R"({"enabled":["French"],"locales":{"fr":"French"}})"},
+        {"English.json", kEnglish},
+        {"French.json", kFrench}},
+       "de_DE",
+       "English",
+       "Quit",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LocalizationFiles files(c.files);
+    LogCapture capture;
+    Localization::SetBuiltInEnglish(c.builtIn);
+    Localization::Init(c.locale);
+    EXPECT_EQ(Localization::CurrentLanguage(), c.language);
+    EXPECT_EQ(Localization::Translate("BTN_QUIT"), c.quit);
+    if (c.errorSaying != nullptr) {
+      EXPECT_TRUE(capture.Contains(c.errorSaying));
+      EXPECT_GE(capture.Count(LogLevel::Error), 1);
+    } else {
+      EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    }
+  }
+  Localization::SetBuiltInEnglish("");
+}
+
+TEST_F(LocalizationTest, ATextMissingFromATableReadsInEnglishAndTheChosenLanguageIsKept) {
+  LocalizationFiles files({{"languages.json", kLanguages}, {"English.json", kEnglish}, {"French.json", kFrench}});
+  Localization::Init("en_US");
+  ASSERT_TRUE(Localization::SetCurrentLanguage("French"));
+  LogCapture capture;
+  EXPECT_EQ(Localization::Translate("BTN_QUIT"), "Quitter");
+  EXPECT_EQ(Localization::Translate("ONLY_ENGLISH"), "Only in English");
+  EXPECT_EQ(capture.Count(LogLevel::Warning, "Missing translation for key \"ONLY_ENGLISH\" in French."), 1);
+  EXPECT_EQ(Localization::CurrentLanguage(), "French");
 }
 
 }  // namespace

@@ -136,4 +136,41 @@ TEST(RenderTextTest, PreferredSizeIsMeasuredInCanvasUnits) {
   EXPECT_GT(text.preferredSize().x, 0);
 }
 
+TEST(RenderTextTest, AFittingTextShrinksToItsBoxThenEndsInAnEllipsis) {
+  engine::Engine engine;
+  auto& canvas = engine::CreateGameObject("canvas");
+  canvas.AddComponent<engine::Canvas>();
+  auto& text = canvas.CreateChild("t").AddComponent<engine::UIText>();
+  text.SetFontSize(40);
+  text.SetWordWrap(false);
+  text.SetText("The Winged Boot  (10\u00d710)");
+  text.transform().SetSizeDelta({2000, 60});
+  const float natural = text.preferredSize().x;
+  text.SetFitToRect(true, 24);
+  EXPECT_FLOAT_EQ(text.FittedFontSize(), 40) << "a text that fits keeps its size";
+
+  struct Case {
+    float width;
+    bool shrinks, cut;
+  };
+  for (Case c : {Case{natural * 0.8f, true, false}, Case{natural * 0.3f, true, true}}) {
+    text.transform().SetSizeDelta({c.width, 60});
+    EXPECT_TRUE(text.FitsRect()) << c.width;
+    EXPECT_LT(text.FittedFontSize(), 40) << c.width;
+    EXPECT_GE(text.FittedFontSize(), 24) << c.width;
+    EXPECT_EQ(text.IsCut(), c.cut) << c.width;
+    const engine::Font* font = nullptr;
+    const engine::TextLayout* layout = text.LayoutFor(1, &font);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->glyphs().back().codepoint == 0x2026, c.cut) << "the ellipsis closes a cut text";
+  }
+  // Bigger steps down than needed would waste room: one pixel more no longer fits.
+  text.transform().SetSizeDelta({natural * 0.8f, 60});
+  const float fitted = text.FittedFontSize();
+  text.SetFitToRect(false, 24);
+  text.SetFontSize(fitted + 1);
+  EXPECT_GT(text.preferredSize().x, natural * 0.8f + 0.5f);
+  EXPECT_EQ(text.text(), "The Winged Boot  (10\u00d710)") << "fitting never changes the text itself";
+}
+
 }  // namespace

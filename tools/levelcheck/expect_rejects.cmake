@@ -12,6 +12,7 @@ set(expected
   "FAIL 5x5_no_picture: ${ASSETS}/Levels/5x5_no_picture/content.json: picture \"Levels/5x5_no_picture/design\" not found"
   "FAIL 5x5_unlisted: ${ASSETS}/descriptionRegistry.json: no description for this level"
   "FAIL descriptionRegistry: ${ASSETS}/descriptionRegistry.json: \"5x5_gone\" names no level"
+  "FAIL names: ${ASSETS}/Localization/French.json: French has no text for level \"5x5_unlisted\""
   # its text source is in the streaming-assets grid form and agrees with the picture
   "ok   5x5_unlisted ")
 foreach(line IN LISTS expected)

@@ -9,9 +9,11 @@
 #include <sstream>
 
 #include "content/biome_data.h"
+#include "content/item_db.h"
 #include "content/level_content.h"
 #include "content/level_description_registry.h"
 #include "engine/image.h"
+#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/storage.h"
@@ -277,6 +279,57 @@ void LevelChecker::CheckBiomes(std::ostream& out) {
   }
 }
 
+void LevelChecker::CheckNames(const std::vector<std::string>& levels, std::ostream& out) {
+  const int failuresBefore = _failures;
+  // What needs a name: the levels by their own name, the items by their text keys, the biomes by
+  // their enumeration names.
+  std::vector<std::pair<std::string, std::string>> needed;  // (what, key)
+  needed.reserve(levels.size() + BIOME_COUNT + 32);
+  for (const std::string& level : levels) needed.emplace_back("level", level);
+  if (engine::Resources::Resolve(ItemDB::RESOURCE_PATH, {".json"})) {
+    engine::JsonResource record = engine::Resources::LoadJson(ItemDB::RESOURCE_PATH);
+    if (record.ok()) {
+      LogCapture quiet;
+      for (const ItemDB::Item& item : ItemDB::FromRecord(record.value, ItemDB::RESOURCE_PATH).itemList) {
+        for (const std::string* key : {&item.nameID, &item.descriptionID, &item.shopDescriptionID}) {
+          if (!key->empty()) needed.emplace_back("item", *key);
+        }
+      }
+    }
+  }
+  for (int i = 0; i < BIOME_COUNT; ++i) needed.emplace_back("biome", ToString(static_cast<BiomeID>(i)));
+
+  std::vector<std::string> languages{"English"};
+  const std::string languagesFile = _assets + "/" + engine::Localization::LANGUAGES_RESOURCE + ".json";
+  engine::JsonResource record = engine::Resources::LoadJson(engine::Localization::LANGUAGES_RESOURCE);
+  if (!record.ok() || !record.value.is_object() || !record.value.contains("enabled") ||
+      !record.value["enabled"].is_array()) {
+    Fail(out, "names", languagesFile, "missing or without an \"enabled\" list of languages");
+  } else {
+    for (const auto& name : record.value["enabled"]) {
+      if (name.is_string() && std::find(languages.begin(), languages.end(), name.get<std::string>()) == languages.end())
+        languages.push_back(name.get<std::string>());
+    }
+  }
+  for (const std::string& language : languages) {
+    const std::string path = std::string("Localization/") + language;
+    const std::string file = _assets + "/" + path + ".json";
+    engine::JsonResource table = engine::Resources::LoadJson(path);
+    if (!table.ok() || !table.value.is_object()) {
+      Fail(out, "names", file, table.status == engine::JsonResource::Status::Missing ? "missing" : "not a JSON object");
+      continue;
+    }
+    for (const auto& [what, key] : needed) {
+      auto text = table.value.find(key);
+      if (text == table.value.end() || !text->is_string() || text->get<std::string>().empty())
+        Fail(out, "names", file, engine::Format("{0} has no text for {1} \"{2}\"", language, what, key));
+    }
+  }
+  if (_failures == failuresBefore) {
+    out << "ok   names                 " << needed.size() << " names in " << languages.size() << " languages\n";
+  }
+}
+
 int LevelChecker::Run(std::ostream& out) {
   engine::Resources::SetRoot(_assets);
   const fs::path levelsFolder = fs::path(_assets) / "Levels";
@@ -294,6 +347,7 @@ int LevelChecker::Run(std::ostream& out) {
   for (const std::string& name : levels) CheckLevel(name, out);
   CheckRegistry(levels, out);
   CheckBiomes(out);
+  CheckNames(levels, out);
   const double total = std::chrono::duration<double>(Clock::now() - start).count();
 
   out << std::fixed << std::setprecision(3) << "checked " << levels.size()

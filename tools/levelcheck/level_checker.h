@@ -1,7 +1,8 @@
 #pragma once
 // Checks every level under an assets folder: its records read cleanly, its picture has a
-// supported size, its text source (if any) matches the picture, and its puzzle has exactly one
-// solution. Prints one line per level and one FAIL line per fault, naming the file.
+// supported size, its text source (if any) matches the picture, its puzzle has exactly one
+// solution, and it, the items and the biomes have a name in every language. Prints one line per level and one FAIL line
+// per fault, naming the file.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ class LevelChecker {
   void CheckLevel(const std::string& name, std::ostream& out);
   void CheckRegistry(const std::vector<std::string>& levels, std::ostream& out);
   void CheckBiomes(std::ostream& out);
+  // Every level, item and biome has a name in every enabled language (English always counts).
+  void CheckNames(const std::vector<std::string>& levels, std::ostream& out);
   void Fail(std::ostream& out, const std::string& what, const std::string& file, const std::string& reason);
 
   std::string _assets;

@@ -637,7 +637,7 @@ bool Renderer::Render(bool force) {
   return true;
 }
 
-void Renderer::Present() {
+void Renderer::Present(Image* windowPicture) {
   if (!ok()) return;
   SDL_Renderer* sdl = _impl->sdl;
   SDL_SetRenderTarget(sdl, nullptr);
@@ -648,6 +648,13 @@ void Renderer::Present() {
   LetterboxRect box = ComputeLetterbox(w, h, _impl->width, _impl->height);
   SDL_FRect dst{box.x, box.y, box.width, box.height};
   SDL_RenderCopyF(sdl, _impl->target, nullptr, &dst);
+  if (windowPicture != nullptr && w > 0 && h > 0) {
+    if (windowPicture->width() != w || windowPicture->height() != h) *windowPicture = Image(w, h);
+    if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, windowPicture->rgba().data(), w * 4) != 0) {
+      Log::Error("Could not read the window back: {0}", SDL_GetError());
+      *windowPicture = Image();
+    }
+  }
   SDL_RenderPresent(sdl);
 }
 

@@ -56,8 +56,9 @@ class Renderer {
   // is drawn as triangles: for comparing the two.
   void SetBlitQuads(bool enabled);
 
-  // Copies the picture letterboxed into the window and presents it.
-  void Present();
+  // Copies the picture letterboxed into the window and presents it. With `windowPicture`, the
+  // window's whole content (bars included, at the drawable's size read now) is read back first.
+  void Present(Image* windowPicture = nullptr);
   // Reads the picture back (resized to the picture when needed).
   bool ReadPicture(Image& out);
 

@@ -142,7 +142,8 @@ bool TextureAtlas::Add(const uint8_t* rgba, int pitch, int width, int height, At
           if (!_pages[i].dedicated && _pages[i].packer.Insert(w, h, slot)) pageIndex = static_cast<int>(i);
         }
       } else {
-        pageIndex = NewPage(kPageSize, kPageSize, false);
+        const int size = shared == 0 && w <= kFirstPageSize && h <= kFirstPageSize ? kFirstPageSize : kPageSize;
+        pageIndex = NewPage(size, size, false);
         if (pageIndex < 0 || !_pages[static_cast<size_t>(pageIndex)].packer.Insert(w, h, slot)) return false;
       }
     }

@@ -47,6 +47,9 @@ struct AtlasEntry {
 class TextureAtlas {
  public:
   static constexpr int kPageSize = 2048;
+  // The first shared page is smaller: a screen's pictures and glyphs fit in a quarter of a full
+  // page, and a full page costs 16 MB of memory with the software renderer.
+  static constexpr int kFirstPageSize = 1024;
   static constexpr int kMaxPages = 4;
 
   TextureAtlas(SDL_Renderer* renderer, FilterMode filter);

@@ -37,6 +37,19 @@ class UIText : public Graphic {
   void SetShadow(Color color, Vec2 distance = {1, -1});
   void ClearEffect();
 
+  // Shrink to fit: a text too big for its rectangle is drawn smaller, down to `minSize` canvas
+  // units, then cut short with an ellipsis, so it never spills out of its box (a button's label
+  // in a longer language, a long level name). Off by default.
+  void SetFitToRect(bool fit, float minSize);
+  bool fitToRect() const { return _fit; }
+  float minFontSize() const { return _minFontSize; }
+  // After fitting, at `pixelScale` screen pixels per canvas unit: the size the text is drawn at
+  // (canvas units), and whether what is drawn stays inside the rectangle.
+  float FittedFontSize(float pixelScale = 1) const;
+  bool FitsRect(float pixelScale = 1) const;
+  // Whether even the smallest size was too big, so the text is drawn cut short.
+  bool IsCut(float pixelScale = 1) const;
+
   // Size of the laid-out text in canvas units (wrapped at the rectangle's width).
   Vec2 preferredSize() const;
 
@@ -57,8 +70,14 @@ class UIText : public Graphic {
   Color _effectColor = Color::Black();
   Vec2 _effectDistance{1, -1};
 
+  bool _fit = false;
+  float _minFontSize = 0;
+
   // Layout cache.
   mutable TextLayout _layout;
+  mutable std::string _shortened;  // the text cut with an ellipsis, when even the floor is too big
+  mutable int _laidPixelSize = 0;
+  mutable bool _laidCut = false;
   mutable unsigned _version = 1;
   mutable unsigned _laidVersion = 0;
   mutable float _laidScale = 0;
