@@ -144,8 +144,8 @@ void GameStateMap::UnlockLevels() {
     links->Walkable = done || previousDone;
     w->SetUnlocked(done);
     if (w->typeID == WaypointTypeID::Level && !w->IsQuest()) previousDone = done;
-    if (links->Walkable && std::find(_accessibleBiomes.begin(), _accessibleBiomes.end(), w->biome) ==
-                               _accessibleBiomes.end()) {
+    if (links->Walkable &&
+        std::find(_accessibleBiomes.begin(), _accessibleBiomes.end(), w->biome) == _accessibleBiomes.end()) {
       _accessibleBiomes.push_back(w->biome);
     }
   }
@@ -177,7 +177,8 @@ int GameStateMap::CompletionPercent(const Save& save, const LevelDescriptionRegi
 }
 
 void GameStateMap::UpdateMapCompletion() {
-  if (ViewMap* map = view.get()) map->SetCompletionPercent(CompletionPercent(_game->save, _game->levelDescriptions.get()));
+  if (ViewMap* map = view.get())
+    map->SetCompletionPercent(CompletionPercent(_game->save, _game->levelDescriptions.get()));
 }
 
 // --- Entering and leaving -----------------------------------------------------------------
@@ -614,10 +615,12 @@ void GameStateMap::StartQuest(const Quest* quest, bool alreadyDone) {
   ViewMap* map = view.get();
   const Waypoint* active = map != nullptr ? map->ActiveWaypoint() : nullptr;
   if (popup == nullptr || quest == nullptr) return;
-  popup->Setup(active != nullptr ? Localization::Translate(active->levelName) : std::string(), quest->ConditionText(),
-               [this] { OnAcceptQuest(); }, [this] { OnRefuseQuest(); });
+  popup->Setup(
+      active != nullptr ? Localization::Translate(active->levelName) : std::string(), quest->ConditionText(),
+      [this] { OnAcceptQuest(); }, [this] { OnRefuseQuest(); });
   std::string reward;
-  if (quest->rewardGold > 0) reward = engine::Format(Localization::Translate("MAP_QUEST_REWARD_GOLD"), quest->rewardGold);
+  if (quest->rewardGold > 0)
+    reward = engine::Format(Localization::Translate("MAP_QUEST_REWARD_GOLD"), quest->rewardGold);
   if (quest->rewardItem != ItemID::None) {
     const ItemDB::Item& item = ItemDB::Get().Find(quest->rewardItem);
     if (!reward.empty()) reward += "  +  ";
@@ -644,9 +647,8 @@ void GameStateMap::StartCurrentLevel() {
                               _game->save.IsLevelDone(active->levelName));
   Exit();
   Game* game = _game;
-  engine::Routines::InvokeAfter(*game, LEVEL_START_DELAY, [game, inputs] {
-    game->states.Play(Game::StateID::LEVEL, inputs);
-  });
+  engine::Routines::InvokeAfter(*game, LEVEL_START_DELAY,
+                                [game, inputs] { game->states.Play(Game::StateID::LEVEL, inputs); });
 }
 
 // --- Teleporters --------------------------------------------------------------------------
@@ -717,13 +719,12 @@ void GameStateMap::SnapAndClampCamera(engine::Camera& camera) const {
       p.y = clamp(p.y, bounds.y + halfHeight, bounds.y + bounds.height - halfHeight);
     }
   }
-  // Whole screen pixels, and half a pixel off them: the map's art, laid out on whole pixels,
-  // then lands in the middle of pixels, so rounding never shifts a tile's edge by one pixel and
-  // every tile is copied pixel for pixel, never resampled.
+  // On whole screen pixels: the map's art, laid out on whole pixels, stays crisp and its tiles
+  // are copied pixel for pixel, never resampled.
   const float unitsPerPixel = camera.UnitsPerPixel();
   if (unitsPerPixel > 0) {
-    p.x = (std::round(p.x / unitsPerPixel) + 0.5f) * unitsPerPixel;
-    p.y = (std::round(p.y / unitsPerPixel) + 0.5f) * unitsPerPixel;
+    p.x = std::round(p.x / unitsPerPixel) * unitsPerPixel;
+    p.y = std::round(p.y / unitsPerPixel) * unitsPerPixel;
   }
   camera.transform().SetPosition(p);
 }

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/biome_id.h"
 #include "foundation/binder.h"
+#include "foundation/biome_id.h"
 #include "foundation/game_events.h"
 #include "game/game_state.h"
 #include "map/story.h"

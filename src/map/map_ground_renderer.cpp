@@ -171,7 +171,9 @@ void MapGroundRenderer::Build(const MapGraph& graph) {
   for (int y = _min.y; y < _max.y; ++y) {
     for (int x = _min.x; x < _max.x; ++x) {
       Cell* c = CellAt({x, y});
-      if (c->road) c->entry = static_cast<int16_t>(EntryFor(_biomes[static_cast<size_t>((y - _min.y) * w + (x - _min.x))], 16 + c->joins));
+      if (c->road)
+        c->entry = static_cast<int16_t>(
+            EntryFor(_biomes[static_cast<size_t>((y - _min.y) * w + (x - _min.x))], 16 + c->joins));
     }
   }
   ComposeSheet();
@@ -232,6 +234,20 @@ void MapGroundRenderer::PopulateGeometry(engine::VertexList& out) const {
   const float sheetW = _sheet->rect().width, sheetH = _sheet->rect().height;
   const float su = static_cast<float>(TILE_PX) / sheetW, sv = static_cast<float>(TILE_PX) / sheetH;
   const engine::Color tint = color();
+  // Tile corners land on whole screen pixels, give or take the rounding of the sums that place
+  // them; the renderer cuts positions towards zero, so each corner is nudged a hundredth of a
+  // pixel away from the picture's top-left corner and never falls one pixel short (a tile one pixel off
+  // its size is resampled: a slow path on the software renderer).
+  float nudge = 0;
+  engine::Vec2 corner;  // the picture's top-left corner
+  if (const engine::Camera* camera = engine::Camera::main()) {
+    nudge = 0.01f * camera->UnitsPerPixel();
+    const engine::Vec3 c = camera->transform().position() - transform().position();
+    const float halfH = camera->orthographicSize(), halfW = halfH * camera->aspect();
+    corner = {c.x - halfW, c.y + halfH};
+  }
+  auto nx = [&](float v) { return v < corner.x ? v - nudge : v + nudge; };  // columns count from the left
+  auto ny = [&](float v) { return v > corner.y ? v + nudge : v - nudge; };  // rows count from the top
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const Cell* cell = CellAt({x, y});
@@ -241,7 +257,9 @@ void MapGroundRenderer::PopulateGeometry(engine::VertexList& out) const {
       const float u = static_cast<float>(col * CELL_PX + 1) / sheetW;
       const float v = 1 - static_cast<float>(row * CELL_PX + 1 + TILE_PX) / sheetH;
       const engine::Rect uv{u, v, su, sv};
-      out.AddRect({static_cast<float>(x) * t, static_cast<float>(y) * t, t, t}, uv, tint);
+      const float left = nx(static_cast<float>(x) * t), right = nx(static_cast<float>(x + 1) * t);
+      const float bottom = ny(static_cast<float>(y) * t), top = ny(static_cast<float>(y + 1) * t);
+      out.AddRect({left, bottom, right - left, top - bottom}, uv, tint);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "map/map_sprites.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,6 +73,49 @@ std::vector<engine::SpritePtr> MapSprites::Frames(std::string_view folder, std::
     frames.push_back(Get(std::string(folder) + "/" + std::string(name) + "_" + std::to_string(i)));
   }
   return frames;
+}
+
+engine::SpritePtr MapSprites::NineSliced(std::string_view resourcePath, engine::Vec2Int size, int borderScale) {
+  const std::string key = std::string(resourcePath) + "@" + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                          "/" + std::to_string(borderScale);
+  auto& cache = Cache();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  engine::SpritePtr source = engine::SpriteLibrary::Get(resourcePath);
+  if (!source || size.x <= 0 || size.y <= 0) return nullptr;
+  const engine::Rect r = source->rect();
+  const engine::SpriteBorder b = source->border();
+  const int sw = static_cast<int>(r.width), sh = static_cast<int>(r.height);
+  const int bl = static_cast<int>(b.left), br = static_cast<int>(b.right);
+  const int bb = static_cast<int>(b.bottom), bt = static_cast<int>(b.top);
+  // Maps a destination pixel to its source texel on one axis: borders enlarged, the middle
+  // stretched over what is left.
+  auto texel = [borderScale](int d, int dstSize, int srcSize, int before, int after) {
+    const int lo = before * borderScale, hi = dstSize - after * borderScale;
+    if (d < lo) return d / borderScale;
+    if (d >= hi) return srcSize - after + (d - hi) / borderScale;
+    const int middle = srcSize - before - after, span = std::max(1, hi - lo);
+    return before + std::min(middle - 1, (d - lo) * middle / span);
+  };
+  engine::Image image(size.x, size.y);
+  const engine::Image& from = source->image();
+  const auto& src = from.rgba();
+  auto& dst = image.rgba();
+  const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+  for (int y = 0; y < size.y; ++y) {  // rows from the top
+    const int ty = sh - 1 - texel(size.y - 1 - y, size.y, sh, bb, bt);
+    const int srcRow = from.height() - 1 - (y0 + (sh - 1 - ty));
+    for (int x = 0; x < size.x; ++x) {
+      const int tx = texel(x, size.x, sw, bl, br);
+      const uint8_t* p = &src[(static_cast<size_t>(srcRow) * from.width() + x0 + tx) * 4];
+      uint8_t* q = &dst[(static_cast<size_t>(y) * size.x + x) * 4];
+      for (int c = 0; c < 4; ++c) q[c] = p[c];
+    }
+  }
+  engine::SpriteSettings settings;
+  settings.filter = engine::FilterMode::Point;
+  engine::SpritePtr built = engine::Sprite::Create(std::move(image), settings, key);
+  cache.emplace(key, built);
+  return built;
 }
 
 const engine::Image* MapSprites::Picture(std::string_view resourcePath) {

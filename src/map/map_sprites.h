@@ -22,6 +22,10 @@ class MapSprites {
   // Every pixel of `source`'s rectangle becomes `scale` × `scale` pixels at the same pixels per
   // unit (so `scale` times as large); pivot and border kept.
   static engine::SpritePtr Enlarge(const engine::Sprite& source, int scale);
+  // A nine-sliced sprite drawn once at `size` screen pixels (its borders enlarged by
+  // `borderScale`, the middle stretched to fill): a panel then costs one plain copy a frame instead
+  // of nine stretched pieces. Cached by sprite and size.
+  static engine::SpritePtr NineSliced(std::string_view resourcePath, engine::Vec2Int size, int borderScale);
   // The art picture of a resource (one pixel per art pixel), for composing tiles.
   static const engine::Image* Picture(std::string_view resourcePath);
   static void Clear();

@@ -164,8 +164,7 @@ void ShopView::OnSelectionChanged(const ShopViewItem* slot) {
     const ShopItem& offer = itemsForSale[static_cast<size_t>(buyIndex)];
     const int price = offer.Price();
     SetText(_priceText, std::to_string(price));
-    SetText(_descriptionText,
-            offer.free ? engine::Localization::Translate("shop_free") : offer.item.ShopDescription());
+    SetText(_descriptionText, offer.free ? engine::Localization::Translate("shop_free") : offer.item.ShopDescription());
     if (offer.item.id != ItemID::AdditionalHeart && s.Inventory().IsFull()) {
       SetText(_descriptionText, engine::Localization::Translate("shop_inventory_full"));
     }

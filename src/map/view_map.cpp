@@ -93,8 +93,8 @@ int ViewMap::GetCost(Position) { return 1; }
 void ViewMap::GetNeighbors(Position position, std::vector<Position>& neighbors) {
   const WaypointLinks* links = GetWaypointLinks(position.x);
   if (links == nullptr) return;
-  for (const WaypointLinks* link : {links->leftLink.get(), links->rightLink.get(), links->upLink.get(),
-                                    links->downLink.get()}) {
+  for (const WaypointLinks* link :
+       {links->leftLink.get(), links->rightLink.get(), links->upLink.get(), links->downLink.get()}) {
     if (link != nullptr) neighbors.emplace_back(link->UID, 0);
   }
 }
@@ -106,8 +106,8 @@ void ViewMap::SetActiveWaypoint(Waypoint* w) {
 }
 
 void ViewMap::SendProgress(const Waypoint& w) const {
-  Zarn::EventDispatcher::global.Send(MapProgressEvent(w.Name(), w.GetGridSize(), w.typeID == WaypointTypeID::Level,
-                                                      w.levelIndexInBiome + 1));
+  Zarn::EventDispatcher::global.Send(
+      MapProgressEvent(w.Name(), w.GetGridSize(), w.typeID == WaypointTypeID::Level, w.levelIndexInBiome + 1));
 }
 
 void ViewMap::SetNearestWaypoint(Waypoint* w) {
@@ -205,8 +205,8 @@ bool ViewMap::Touch(engine::Vec2 worldPos) {
     const engine::Vec2 fromHero = worldPos - hero->transform().position().xy();
     if (fromHero.Length() > 1) {
       const WaypointLinks* links = LinksOf(_currentWaypoint.get());
-      if (WaypointLinks* link = links != nullptr ? links->GetLinkByDirection(Zarn::Geo::AnalogTo4Direction(fromHero))
-                                                 : nullptr) {
+      if (WaypointLinks* link =
+              links != nullptr ? links->GetLinkByDirection(Zarn::Geo::AnalogTo4Direction(fromHero)) : nullptr) {
         SetDestination(link->waypoint(), false);
         return true;
       }

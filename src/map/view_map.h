@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "content/map_content.h"
-
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/signal.h"

@@ -1,6 +1,8 @@
 // The world map: the ground, its decorations, the waypoints and the hero in the world; the
 // banner, completion, gold and buttons over it; the dialog box, quest offer, teleporter menu and
 // shop above everything.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,16 +10,17 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "foundation/event_bridges.h"
+#include "map/button_bump.h"
 #include "map/dialog_view.h"
 #include "map/map_banner_view.h"
 #include "map/map_depth.h"
 #include "map/map_gold_view.h"
 #include "map/map_ground_renderer.h"
+#include "map/map_sprites.h"
 #include "map/popup_quest.h"
 #include "map/popup_teleport.h"
 #include "map/shop_view.h"
 #include "map/shop_view_item.h"
-#include "map/button_bump.h"
 #include "map/typewriter_text.h"
 #include "map/view_map.h"
 #include "map/view_map_player.h"
@@ -46,12 +49,52 @@ constexpr Color WOOD{0x4a / 255.0f, 0x2e / 255.0f, 0x22 / 255.0f, 1};
 constexpr Color GOLD{0xf2 / 255.0f, 0xc1 / 255.0f, 0x4e / 255.0f, 1};
 constexpr Color DIM_TEXT{0.62f, 0.58f, 0.66f, 1};
 
-engine::UIImage& Sliced(GameObject& parent, std::string name, const RectSpec& rect, const char* sprite,
+// The nearest size at which a nine-sliced sprite's middle and edges are stretched by whole
+// factors: the software renderer then copies them instead of drawing them as triangles (which
+// cost about ten times as much for a large panel).
+Vec2 Snap(const char* sprite, Vec2 size) {
+  const engine::SpritePtr s = engine::SpriteLibrary::Get(sprite);
+  if (!s) return size;
+  const engine::SpriteBorder b = s->border();
+  const float unitsPerTexel = 100.0f / s->pixelsPerUnit();  // the canvases' reference: 100 a unit
+  auto snap = [&](float wanted, float texels, float before, float after) {
+    const float borders = (before + after) * unitsPerTexel;
+    const float middle = texels - before - after;
+    if (middle <= 0) return wanted;
+    const float k = std::max(1.0f, std::round((wanted - borders) / middle));
+    return borders + k * middle;
+  };
+  return {snap(size.x, s->rect().width, b.left, b.right), snap(size.y, s->rect().height, b.bottom, b.top)};
+}
+
+RectSpec Snapped(const char* sprite, RectSpec rect) {
+  rect.size = Snap(sprite, rect.size);
+  return rect;
+}
+
+// A nine-sliced panel. Its size is known when the scene is built (its own, or its parent's less
+// its margins), so it is drawn once at that size and shown as one picture.
+engine::UIImage& Sliced(GameObject& parent, std::string name, RectSpec rect, const char* sprite,
                         Color color = Color::White()) {
+  // A rectangle of its own size is snapped here; one that fills its parent takes the parent's.
+  Vec2 size{-1, -1};
+  if (rect.anchorMin == rect.anchorMax) {
+    rect = Snapped(sprite, rect);
+    size = rect.size;
+  } else if (rect.anchorMin == Vec2(0, 0) && rect.anchorMax == Vec2(1, 1) && parent.transform().isRect()) {
+    size = parent.transform().rect().size() + rect.size;
+  }
   engine::UIImage& image = ui::AddImage(parent, std::move(name), rect, color);
-  image.SetSprite(engine::SpriteLibrary::Get(sprite));
-  image.SetType(engine::UIImage::Type::Sliced);
+  const engine::SpritePtr source = engine::SpriteLibrary::Get(sprite);
   image.SetRaycastTarget(false);
+  const engine::Vec2Int pixels(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+  if (source && pixels.x > 0 && pixels.y > 0) {
+    image.SetSprite(
+        MapSprites::NineSliced(sprite, pixels, static_cast<int>(std::lround(100 / source->pixelsPerUnit()))));
+  } else {
+    image.SetSprite(source);
+    image.SetType(engine::UIImage::Type::Sliced);
+  }
   return image;
 }
 
@@ -83,8 +126,8 @@ Zarn::UnselectableButton& ClickButton(GameObject& parent, std::string name, cons
   face.SetRaycastTarget(true);
   auto& button = face.gameObject().AddComponent<Zarn::UnselectableButton>();
   button.buttonID = id;
-  engine::UIText& text = Text(face.gameObject(), "Label", RectSpec::Fill(8), 40, WOOD,
-                              engine::TextAnchor::MiddleCenter, true, key);
+  engine::UIText& text =
+      Text(face.gameObject(), "Label", RectSpec::Fill(8), 40, WOOD, engine::TextAnchor::MiddleCenter, true, key);
   if (label != nullptr) *label = &text;
   return button;
 }
@@ -138,7 +181,8 @@ void BuildHud(engine::Scene& scene, ViewMap& view) {
   GameObject& canvas = ui::CreateCanvas(scene, "Map HUD", 5);
 
   // The banner naming where the hero stands.
-  GameObject& bannerObject = ui::CreateRect(canvas, "Banner", RectSpec::At({0.5f, 1}, {0, -92}, {820, 150}));
+  GameObject& bannerObject =
+      ui::CreateRect(canvas, "Banner", Snapped("Sprites/Ui/banner", RectSpec::At({0.5f, 1}, {0, -92}, {820, 150})));
   auto& banner = bannerObject.AddComponent<MapBannerView>();
   banner.canvasGroup = &bannerObject.AddComponent<engine::CanvasGroup>();
   GameObject& bannerContent = ui::CreateRect(bannerObject, "Content", RectSpec::Fill());
@@ -154,18 +198,19 @@ void BuildHud(engine::Scene& scene, ViewMap& view) {
   view.mapBannerView = &banner;
 
   // Completion, top left.
-  GameObject& completionObject = ui::CreateRect(canvas, "Completion", {{0, 1}, {0, 1}, {0, 1}, {32, -32}, {300, 118}});
+  GameObject& completionObject = ui::CreateRect(
+      canvas, "Completion", Snapped("Sprites/Ui/panel_dark", {{0, 1}, {0, 1}, {0, 1}, {32, -32}, {300, 118}}));
   completionObject.AddComponent<MapCompletionView>();
   GameObject& completionContent = ui::CreateRect(completionObject, "Content", RectSpec::Fill());
   Sliced(completionContent, "Panel", RectSpec::Fill(), "Sprites/Ui/panel_dark");
   Text(completionContent, "Label", RectSpec::At({0.5f, 1}, {0, -34}, {260, 40}), 28, PAPER,
        engine::TextAnchor::MiddleCenter, false, "MAP_COMPLETION");
-  view.completionText =
-      &Text(completionContent, "Percent", RectSpec::At({0.5f, 0}, {0, 38}, {260, 64}), 50, CREAM,
-            engine::TextAnchor::MiddleCenter, true);
+  view.completionText = &Text(completionContent, "Percent", RectSpec::At({0.5f, 0}, {0, 38}, {260, 64}), 50, CREAM,
+                              engine::TextAnchor::MiddleCenter, true);
 
   // Gold, top right.
-  GameObject& goldObject = ui::CreateRect(canvas, "Gold", {{1, 1}, {1, 1}, {1, 1}, {-32, -32}, {260, 96}});
+  GameObject& goldObject =
+      ui::CreateRect(canvas, "Gold", Snapped("Sprites/Ui/panel_dark", {{1, 1}, {1, 1}, {1, 1}, {-32, -32}, {260, 96}}));
   auto& gold = goldObject.AddComponent<MapGoldView>();
   GameObject& goldContent = ui::CreateRect(goldObject, "Content", RectSpec::Fill());
   Sliced(goldContent, "Panel", RectSpec::Fill(), "Sprites/Ui/panel_dark");
@@ -178,11 +223,10 @@ void BuildHud(engine::Scene& scene, ViewMap& view) {
   // Select and back, bottom corners; a line of key hints between them.
   GameObject& buttonsObject = ui::CreateRect(canvas, "Map Buttons", RectSpec::Fill());
   auto& buttons = buttonsObject.AddComponent<ViewMapUI>();
-  GameObject& selectGroup =
-      ui::CreateRect(buttonsObject, "Select Group", {{1, 0}, {1, 0}, {1, 0}, {-36, 36}, {420, 112}});
+  GameObject& selectGroup = ui::CreateRect(
+      buttonsObject, "Select Group", Snapped("Sprites/Ui/button", {{1, 0}, {1, 0}, {1, 0}, {-36, 36}, {420, 112}}));
   engine::UIText* selectLabel = nullptr;
-  auto& select =
-      ClickButton(selectGroup, "Select", RectSpec::Fill(), "lets_go", Zarn::ButtonID::PLAY, &selectLabel);
+  auto& select = ClickButton(selectGroup, "Select", RectSpec::Fill(), "lets_go", Zarn::ButtonID::PLAY, &selectLabel);
   buttons._textWaypointSelectButton = selectLabel;
   buttons._waypointSelectButtonMobile = &selectGroup;
   buttons._buttonSelectMobile = &select.gameObject();
@@ -198,22 +242,22 @@ void BuildDialog(GameObject& canvas) {
   GameObject& root = ui::CreateRect(canvas, "Dialog", RectSpec::Fill());
   auto& dialog = root.AddComponent<DialogView>();
   GameObject& content = ui::CreateRect(root, "Content", RectSpec::Fill());
-  dialog.leftPortraitRoot = &ui::CreateRect(content, "Left Portrait", {{0, 0}, {0, 0}, {0, 0}, {250, 500}, {240, 240}});
-  Sliced(*dialog.leftPortraitRoot, "Frame", RectSpec::Fill(-12), "Sprites/Ui/panel_dark");
+  dialog.leftPortraitRoot = &ui::CreateRect(content, "Left Portrait", {{0, 0}, {0, 0}, {0, 0}, {250, 500}, {224, 224}});
+  Sliced(*dialog.leftPortraitRoot, "Frame", RectSpec::Fill(-14), "Sprites/Ui/panel_dark");
   dialog.leftPortraitImage = &Picture(*dialog.leftPortraitRoot, "Image", RectSpec::Fill(), "Sprites/Hud/coin");
   dialog.rightPortraitRoot =
-      &ui::CreateRect(content, "Right Portrait", {{1, 0}, {1, 0}, {1, 0}, {-250, 500}, {240, 240}});
-  Sliced(*dialog.rightPortraitRoot, "Frame", RectSpec::Fill(-12), "Sprites/Ui/panel_dark");
+      &ui::CreateRect(content, "Right Portrait", {{1, 0}, {1, 0}, {1, 0}, {-250, 500}, {224, 224}});
+  Sliced(*dialog.rightPortraitRoot, "Frame", RectSpec::Fill(-14), "Sprites/Ui/panel_dark");
   dialog.rightPortraitImage = &Picture(*dialog.rightPortraitRoot, "Image", RectSpec::Fill(), "Sprites/Hud/coin");
 
-  GameObject& box = ui::CreateRect(content, "Box", RectSpec::At({0.5f, 0}, {0, 190}, {1560, 300}));
+  GameObject& box =
+      ui::CreateRect(content, "Box", Snapped("Sprites/Ui/panel", RectSpec::At({0.5f, 0}, {0, 190}, {1560, 300})));
   Sliced(box, "Panel", RectSpec::Fill(), "Sprites/Ui/panel");
-  engine::UIImage& plate = Sliced(box, "Name Plate", {{0, 1}, {0, 1}, {0, 0.5f}, {40, 0}, {420, 76}},
-                                  "Sprites/Ui/panel_dark");
+  engine::UIImage& plate =
+      Sliced(box, "Name Plate", {{0, 1}, {0, 1}, {0, 0.5f}, {40, 0}, {420, 76}}, "Sprites/Ui/panel_dark");
   dialog.characterNameText =
       &Text(plate.gameObject(), "Name", RectSpec::Fill(12), 40, GOLD, engine::TextAnchor::MiddleCenter, true);
-  engine::UIText& text =
-      Text(box, "Text", RectSpec::Fill(56), 42, INK, engine::TextAnchor::UpperLeft);
+  engine::UIText& text = Text(box, "Text", RectSpec::Fill(56), 42, INK, engine::TextAnchor::UpperLeft);
   text.transform().SetAnchoredPosition({0, -12});
   auto& typewriter = text.gameObject().AddComponent<TypewriterText>();
   typewriter.text = &text;
@@ -231,18 +275,19 @@ void BuildQuestPopup(GameObject& canvas) {
   auto& popup = root.AddComponent<PopupQuest>();
   GameObject& content = ui::CreateRect(root, "Content", RectSpec::Fill());
   ui::AddImage(content, "Dim", RectSpec::Fill(), {0, 0, 0, 0.45f});
-  GameObject& box = ui::CreateRect(content, "Box", RectSpec::At({0.5f, 0.5f}, {0, 40}, {1040, 640}));
+  GameObject& box =
+      ui::CreateRect(content, "Box", Snapped("Sprites/Ui/panel", RectSpec::At({0.5f, 0.5f}, {0, 40}, {1040, 640})));
   Sliced(box, "Panel", RectSpec::Fill(), "Sprites/Ui/panel");
   Sliced(box, "Title Ribbon", RectSpec::At({0.5f, 1}, {0, 0}, {520, 110}), "Sprites/Ui/banner");
   Text(box, "Title", RectSpec::At({0.5f, 1}, {0, 4}, {480, 70}), 48, CREAM, engine::TextAnchor::MiddleCenter, true,
        "QUEST_TITLE");
-  popup.levelNameText =
-      &Text(box, "Level", RectSpec::At({0.5f, 1}, {0, -120}, {900, 70}), 54, WOOD, engine::TextAnchor::MiddleCenter, true);
+  popup.levelNameText = &Text(box, "Level", RectSpec::At({0.5f, 1}, {0, -120}, {900, 70}), 54, WOOD,
+                              engine::TextAnchor::MiddleCenter, true);
   popup.conditionText = &Text(box, "Condition", RectSpec::At({0.5f, 0.5f}, {0, 40}, {880, 150}), 40, INK);
-  Text(box, "Reward Label", RectSpec::At({0.5f, 0.5f}, {0, -70}, {880, 44}), 32, WOOD,
-       engine::TextAnchor::MiddleCenter, true, "QUEST_REWARD");
-  popup.rewardText = &Text(box, "Reward", RectSpec::At({0.5f, 0.5f}, {0, -118}, {880, 50}), 40, {0.54f, 0.29f, 0.09f, 1},
-                           engine::TextAnchor::MiddleCenter, true);
+  Text(box, "Reward Label", RectSpec::At({0.5f, 0.5f}, {0, -70}, {880, 44}), 32, WOOD, engine::TextAnchor::MiddleCenter,
+       true, "QUEST_REWARD");
+  popup.rewardText = &Text(box, "Reward", RectSpec::At({0.5f, 0.5f}, {0, -118}, {880, 50}), 40,
+                           {0.54f, 0.29f, 0.09f, 1}, engine::TextAnchor::MiddleCenter, true);
   engine::UIText* acceptLabel = nullptr;
   auto& accept = ui::AddMenuButton(box, "Accept", RectSpec::At({0.5f, 0}, {-220, 90}, {380, 100}), "",
                                    Zarn::ButtonID::NONE, &acceptLabel);
@@ -263,7 +308,8 @@ void BuildTeleportPopup(GameObject& canvas) {
   popup.unlockedColor = CREAM;
   GameObject& content = ui::CreateRect(root, "Content", RectSpec::Fill());
   ui::AddImage(content, "Dim", RectSpec::Fill(), {0, 0, 0, 0.45f});
-  GameObject& box = ui::CreateRect(content, "Box", RectSpec::At({0.5f, 0.5f}, {0, 0}, {760, 940}));
+  GameObject& box =
+      ui::CreateRect(content, "Box", Snapped("Sprites/Ui/panel", RectSpec::At({0.5f, 0.5f}, {0, 0}, {760, 940})));
   Sliced(box, "Panel", RectSpec::Fill(), "Sprites/Ui/panel");
   Sliced(box, "Title Ribbon", RectSpec::At({0.5f, 1}, {0, 0}, {540, 110}), "Sprites/Ui/banner");
   Text(box, "Title", RectSpec::At({0.5f, 1}, {0, 4}, {500, 70}), 46, CREAM, engine::TextAnchor::MiddleCenter, true,
@@ -272,9 +318,9 @@ void BuildTeleportPopup(GameObject& canvas) {
   for (int i = 0; i < BIOME_COUNT; ++i) {
     const float y = 330 - static_cast<float>(i) * 76;
     engine::UIText* label = nullptr;
-    auto& button = ui::AddMenuButton(list, std::string("Destination ") + ToString(static_cast<BiomeID>(i)),
-                                     RectSpec::At({0.5f, 0.5f}, {0, y}, {600, 66}), "???", Zarn::ButtonID::NONE,
-                                     &label);
+    auto& button =
+        ui::AddMenuButton(list, std::string("Destination ") + ToString(static_cast<BiomeID>(i)),
+                          RectSpec::At({0.5f, 0.5f}, {0, y}, {600, 66}), "???", Zarn::ButtonID::NONE, &label);
     label->SetFontSize(36);
     label->SetColor(DIM_TEXT);
     button.SetInteractable(false);
@@ -289,8 +335,8 @@ void BuildTeleportPopup(GameObject& canvas) {
 }
 
 ShopViewItem& ShopSlot(GameObject& parent, std::string name, Vec2 at, float size) {
-  engine::UIImage& background = Sliced(parent, std::move(name), RectSpec::At({0.5f, 0.5f}, at, {size, size}),
-                                       "Sprites/Ui/panel_dark");
+  engine::UIImage& background =
+      Sliced(parent, std::move(name), RectSpec::At({0.5f, 0.5f}, at, {size, size}), "Sprites/Ui/panel_dark");
   background.SetRaycastTarget(true);
   GameObject& object = background.gameObject();
   auto& slot = object.AddComponent<ShopViewItem>();
@@ -305,7 +351,7 @@ ShopViewItem& ShopSlot(GameObject& parent, std::string name, Vec2 at, float size
   slot.imageBackground = &background;
   slot.spriteActiveBackground = engine::SpriteLibrary::Get("Sprites/Ui/panel");
   slot.spriteInactiveBackground = engine::SpriteLibrary::Get("Sprites/Ui/panel_dark");
-  slot.imageItem = &Picture(object, "Item", RectSpec::Fill(size * 0.18f), "Sprites/Items/heart");
+  slot.imageItem = &Picture(object, "Item", RectSpec::At({0.5f, 0.5f}, {0, 0}, {80, 80}), "Sprites/Items/heart");
   slot.imageFree = &Picture(object, "Free", {{1, 1}, {1, 1}, {1, 1}, {6, 6}, {48, 48}}, "Sprites/Ui/check");
   slot.textCount = &Text(object, "Count", {{1, 0}, {1, 0}, {1, 0}, {-8, 6}, {80, 40}}, 32, INK,
                          engine::TextAnchor::LowerRight, true);
@@ -317,21 +363,23 @@ void BuildShop(GameObject& canvas) {
   auto& shop = root.AddComponent<ShopView>();
   GameObject& content = ui::CreateRect(root, "Content", RectSpec::Fill());
   ui::AddImage(content, "Backdrop", RectSpec::Fill(), {0.10f, 0.08f, 0.14f, 1});
-  GameObject& box = ui::CreateRect(content, "Box", RectSpec::At({0.5f, 0.5f}, {0, -20}, {1700, 940}));
+  GameObject& box =
+      ui::CreateRect(content, "Box", Snapped("Sprites/Ui/panel", RectSpec::At({0.5f, 0.5f}, {0, -20}, {1700, 940})));
   Sliced(box, "Panel", RectSpec::Fill(), "Sprites/Ui/panel");
   Sliced(box, "Title Ribbon", RectSpec::At({0.5f, 1}, {0, 0}, {520, 110}), "Sprites/Ui/banner");
   Text(box, "Title", RectSpec::At({0.5f, 1}, {0, 4}, {480, 70}), 48, CREAM, engine::TextAnchor::MiddleCenter, true,
        "SHOP_TITLE");
 
   // The merchant and the player's purse.
-  GameObject& keeper = ui::CreateRect(box, "Keeper", {{0, 1}, {0, 1}, {0, 1}, {60, -90}, {220, 220}});
-  Sliced(keeper, "Frame", RectSpec::Fill(-10), "Sprites/Ui/panel_dark");
+  GameObject& keeper = ui::CreateRect(box, "Keeper", {{0, 1}, {0, 1}, {0, 1}, {60, -90}, {224, 224}});
+  Sliced(keeper, "Frame", RectSpec::Fill(-14), "Sprites/Ui/panel_dark");
   Picture(keeper, "Portrait", RectSpec::Fill(), "Sprites/Characters/merchant/portrait");
   Text(box, "Welcome", {{0, 1}, {0, 1}, {0, 1}, {320, -110}, {760, 120}}, 36, WOOD, engine::TextAnchor::UpperLeft,
        false, "SHOP_WELCOME");
-  GameObject& purse = ui::CreateRect(box, "Purse", {{1, 1}, {1, 1}, {1, 1}, {-60, -100}, {300, 100}});
+  GameObject& purse =
+      ui::CreateRect(box, "Purse", Snapped("Sprites/Ui/panel_dark", {{1, 1}, {1, 1}, {1, 1}, {-60, -100}, {300, 100}}));
   Sliced(purse, "Panel", RectSpec::Fill(), "Sprites/Ui/panel_dark");
-  Picture(purse, "Coin", RectSpec::At({0, 0.5f}, {60, 0}, {64, 64}), "Sprites/Hud/coin");
+  Picture(purse, "Coin", RectSpec::At({0, 0.5f}, {60, 0}, {60, 60}), "Sprites/Hud/coin");
   shop._coinsText = &Text(purse, "Coins", RectSpec::At({0.5f, 0.5f}, {40, 0}, {180, 64}), 50, CREAM,
                           engine::TextAnchor::MiddleRight, true);
 
@@ -339,7 +387,8 @@ void BuildShop(GameObject& canvas) {
   constexpr float SLOT = 128, GAP = 22;
   Text(box, "Buy Label", {{0, 1}, {0, 1}, {0, 1}, {60, -350}, {400, 50}}, 40, WOOD, engine::TextAnchor::MiddleLeft,
        true, "SHOP_BUY");
-  GameObject& buyRoot = ui::CreateRect(box, "Buy", {{0, 1}, {0, 1}, {0, 1}, {60, -400}, {6 * SLOT + 5 * GAP, 2 * SLOT + GAP}});
+  GameObject& buyRoot =
+      ui::CreateRect(box, "Buy", {{0, 1}, {0, 1}, {0, 1}, {60, -400}, {6 * SLOT + 5 * GAP, 2 * SLOT + GAP}});
   std::vector<engine::Selectable*> buy;
   for (int i = 0; i < 12; ++i) {
     const int row = i / 6, col = i % 6;
@@ -380,14 +429,15 @@ void BuildShop(GameObject& canvas) {
   shop._itemsSellRoot = &sellRoot;
 
   // What the chosen slot is, its price and the deal.
-  GameObject& details = ui::CreateRect(box, "Details", {{1, 0}, {1, 0}, {1, 0}, {-60, 60}, {620, 560}});
+  GameObject& details =
+      ui::CreateRect(box, "Details", Snapped("Sprites/Ui/panel_dark", {{1, 0}, {1, 0}, {1, 0}, {-60, 60}, {620, 560}}));
   Sliced(details, "Panel", RectSpec::Fill(), "Sprites/Ui/panel_dark");
   shop._descriptionText = &Text(details, "Description", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-60, 250}}, 36, CREAM,
                                 engine::TextAnchor::UpperLeft);
   GameObject& deal = ui::CreateRect(details, "Deal", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-60, 230}});
-  Picture(deal, "Coin", RectSpec::At({0, 1}, {50, -50}, {56, 56}), "Sprites/Hud/coin");
-  shop._priceText = &Text(deal, "Price", RectSpec::At({0, 1}, {190, -50}, {220, 60}), 50, GOLD,
-                          engine::TextAnchor::MiddleLeft, true);
+  Picture(deal, "Coin", RectSpec::At({0, 1}, {50, -50}, {60, 60}), "Sprites/Hud/coin");
+  shop._priceText =
+      &Text(deal, "Price", RectSpec::At({0, 1}, {190, -50}, {220, 60}), 50, GOLD, engine::TextAnchor::MiddleLeft, true);
   engine::UIText* buyLabel = nullptr;
   auto& buyButton = ClickButton(deal, "Deal Button", RectSpec::At({0.5f, 0}, {0, 60}, {420, 100}), nullptr,
                                 Zarn::ButtonID::NONE, &buyLabel);
@@ -405,8 +455,8 @@ void BuildShop(GameObject& canvas) {
   shop._buttonLabelDisabled = refusedLabel;
   shop._buttonAndPriceRoot = &deal;
 
-  auto& exit = ClickButton(box, "Leave", {{1, 1}, {1, 1}, {1, 1}, {-380, -100}, {240, 90}}, "BTN_EXIT",
-                           Zarn::ButtonID::NONE);
+  auto& exit =
+      ClickButton(box, "Leave", {{1, 1}, {1, 1}, {1, 1}, {-380, -100}, {240, 90}}, "BTN_EXIT", Zarn::ButtonID::NONE);
   shop._buttonExit = &exit;
   Text(box, "Keys", {{0, 0}, {0, 0}, {0, 0}, {60, 24}, {900, 40}}, 26, WOOD, engine::TextAnchor::MiddleLeft, false,
        "SHOP_HINT");

@@ -126,9 +126,9 @@ Waypoint& BuildWaypoint(engine::GameObject& parent, const MapWaypointRecord& rec
     w.dotOpen = MapSprites::Get("Sprites/Map/Markers/dot_open");
     w.dotDone = MapSprites::Get("Sprites/Map/Markers/dot_done");
   }
-  w.dotQuest = &AddSprite(root, "Dot Quest", "Sprites/Map/Markers/quest", MapDepth::BOARDS + standing,
-                          {0, BOARD_LIFT, 0})
-                    .gameObject();
+  w.dotQuest =
+      &AddSprite(root, "Dot Quest", "Sprites/Map/Markers/quest", MapDepth::BOARDS + standing, {0, BOARD_LIFT, 0})
+           .gameObject();
   w.dotQuestDone = &AddSprite(root, "Dot Quest Done", "Sprites/Map/Markers/quest_done", MapDepth::BOARDS + standing,
                               {0, BOARD_LIFT, 0})
                         .gameObject();

@@ -63,9 +63,12 @@ class GameStateMapTest : public ::testing::Test {
     quest.outro.AddPart("outro");
     quest.fail.AddPart(Quest::FAIL_TEXT_ID);
     quest.done.AddPart(Quest::DONE_TEXT_ID);
-    nodes = {{"start", WaypointTypeID::None, 0},      {"l1", WaypointTypeID::Level, 2},
-             {"shop", WaypointTypeID::Shop, 4},       {"q", WaypointTypeID::Level, 6, &quest},
-             {"l2", WaypointTypeID::Level, 8},        {"tp0", WaypointTypeID::Teleporter, 10},
+    nodes = {{"start", WaypointTypeID::None, 0},
+             {"l1", WaypointTypeID::Level, 2},
+             {"shop", WaypointTypeID::Shop, 4},
+             {"q", WaypointTypeID::Level, 6, &quest},
+             {"l2", WaypointTypeID::Level, 8},
+             {"tp0", WaypointTypeID::Teleporter, 10},
              {"l3", WaypointTypeID::Level, 12, nullptr, BiomeID::Plain},
              {"tp1", WaypointTypeID::Teleporter, 14, nullptr, BiomeID::Plain}};
     engine::SceneManager::RegisterBuilder("Map", [this](engine::Scene& scene) { BuildMap(scene); });

@@ -72,10 +72,10 @@ TEST_F(StoryTest, QuestConditionsReadTheirTextAndUnknownOnesTheDefault) {
     int condition;
     const char* key;
   };
-  for (const Case& c : {Case{0, "quest_condition_default"}, Case{1, "quest_condition_timer"},
-                        Case{2, "quest_condition_noitem"}, Case{3, "quest_condition_perfect"},
-                        Case{4, "quest_condition_troll"}, Case{9, "quest_condition_default"},
-                        Case{-1, "quest_condition_default"}}) {
+  for (const Case& c :
+       {Case{0, "quest_condition_default"}, Case{1, "quest_condition_timer"}, Case{2, "quest_condition_noitem"},
+        Case{3, "quest_condition_perfect"}, Case{4, "quest_condition_troll"}, Case{9, "quest_condition_default"},
+        Case{-1, "quest_condition_default"}}) {
     quest.condition = static_cast<Quest::Condition>(c.condition);
     EXPECT_EQ(quest.ConditionText(), engine::Localization::Translate(c.key)) << c.condition;
   }

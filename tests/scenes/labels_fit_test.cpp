@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/save_warning_view.h"
+#include "content/item_db.h"
 #include "content/level_display_name.h"
+#include "content/map_content.h"
 #include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
@@ -14,8 +16,6 @@
 #include "engine/ui/text.h"
 #include "game/game.h"
 #include "level/level_screen_view.h"
-#include "content/item_db.h"
-#include "content/map_content.h"
 #include "map/dialog_view.h"
 #include "map/map_banner_view.h"
 #include "map/popup_quest.h"
@@ -118,7 +118,9 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
     PopupQuest* quest = View::binder.Find<PopupQuest>();
     ASSERT_NE(quest, nullptr);
     std::vector<std::string> questLevels, characters, lines, rewards;
-    for (int q = 1; q <= 20; ++q) questLevels.push_back(engine::Localization::Translate(engine::Format("quest_{0}", q < 10 ? "0" + std::to_string(q) : std::to_string(q))));
+    for (int q = 1; q <= 20; ++q)
+      questLevels.push_back(engine::Localization::Translate(
+          engine::Format("quest_{0}", q < 10 ? "0" + std::to_string(q) : std::to_string(q))));
     each(quest->levelNameText, questLevels, "quest level");
     each(quest->conditionText,
          translated({"quest_condition_timer", "quest_condition_noitem", "quest_condition_perfect",
@@ -150,8 +152,8 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
     dialog->SetVisible(false);
     ShopView* shop = View::binder.Find<ShopView>();
     ASSERT_NE(shop, nullptr);
-    std::vector<std::string> descriptions = translated(
-        {"shop_no_money", "shop_free", "shop_inventory_full", "shop_sell_description"});
+    std::vector<std::string> descriptions =
+        translated({"shop_no_money", "shop_free", "shop_inventory_full", "shop_sell_description"});
     for (const ItemDB::Item& item : ItemDB::Get().itemList) descriptions.push_back(item.ShopDescription());
     each(shop->_descriptionText, descriptions, "shop description");
     each(shop->_priceText, {"99999"}, "shop price");

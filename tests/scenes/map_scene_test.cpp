@@ -31,7 +31,8 @@ TEST(MapScene, TheBuiltMapHasTheRecordsWaypointsAndTheCheckersLinks) {
     EXPECT_EQ(view->GetWaypoint(i)->id, graph->waypoints[static_cast<size_t>(i)].id);
     for (D d : {D::Up, D::Down, D::Left, D::Right}) {
       const WaypointLinks* link = links->GetLinkByDirection(d);
-      EXPECT_EQ(link != nullptr ? link->UID : -1, expected[static_cast<size_t>(i)][static_cast<size_t>(MapGraph::Slot(d))])
+      EXPECT_EQ(link != nullptr ? link->UID : -1,
+                expected[static_cast<size_t>(i)][static_cast<size_t>(MapGraph::Slot(d))])
           << graph->waypoints[static_cast<size_t>(i)].id << " direction " << static_cast<int>(d);
     }
   }
