@@ -21,6 +21,7 @@ sources=(
   src/persistence/save.cpp
   src/persistence/save_json.cpp
   src/persistence/file_aside.cpp
+  src/persistence/save_write_status.cpp
   src/persistence/player_prefs_save_data.cpp
   src/persistence/inventory_list.cpp
   src/foundation/constants.cpp

@@ -30,8 +30,9 @@ void BuildGlobalScene(engine::Scene& scene) {
   auto& music = scene.CreateGameObject("Music").AddComponent<MusicManager>();
   music.mixerGroup = mixer.FindGroup("Music");
   game.musics = Musics::LoadResource();
-  // The title's track first: it is the first one heard.
-  for (const engine::AudioClipRef& track : game.musics.AllTracks()) engine::Audio::backend().PreloadMusic(*track);
+  // Only the title's track now: it is the first one heard. The others load in the background
+  // when they are asked for, while the previous one fades out.
+  if (game.musics.title) engine::Audio::backend().PreloadMusic(*game.musics.title);
 
   engine::GameObject& events = scene.CreateGameObject("EventSystem");
   events.AddComponent<engine::EventSystem>();

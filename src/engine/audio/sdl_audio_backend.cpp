@@ -41,6 +41,10 @@ struct SdlAudioBackend::Impl {
   std::mutex lock;
   std::condition_variable loaded;
   std::unordered_map<std::string, Mix_Music*> musics;  // nullptr: could not be loaded
+  // Every loaded track carries a synthesiser with the whole sound font, so only the last few
+  // played stay loaded. Most recent last.
+  static constexpr size_t MAX_LOADED_MUSICS = 3;
+  std::deque<std::string> recent;
   std::deque<std::string> queue;
   std::string loading;  // the file the loader is on
   bool stopLoader = false;
@@ -99,6 +103,21 @@ struct SdlAudioBackend::Impl {
     guard.lock();
     musics.emplace(file, music);
     return music;
+  }
+
+  // Frees the tracks played least recently beyond the limit, never `current` (it is playing).
+  void EvictBeyondLimit(const std::string& current) {
+    std::lock_guard<std::mutex> guard(lock);
+    recent.erase(std::remove(recent.begin(), recent.end(), current), recent.end());
+    recent.push_back(current);
+    while (recent.size() > MAX_LOADED_MUSICS) {
+      const std::string oldest = recent.front();
+      recent.pop_front();
+      if (auto it = musics.find(oldest); it != musics.end()) {
+        if (it->second != nullptr) Mix_FreeMusic(it->second);
+        musics.erase(it);
+      }
+    }
   }
 
   void StopLoader() {
@@ -233,6 +252,7 @@ void SdlAudioBackend::PlayMusic(const AudioClip& clip, bool loop, float volume) 
     _impl->silentMusic = loop;
     return;
   }
+  _impl->EvictBeyondLimit(clip.file());
   Mix_VolumeMusic(MixVolume(volume));
   if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
     Log::Warning("Could not play music {0}: {1}", clip.name(), Mix_GetError());

@@ -66,6 +66,8 @@ void MusicManager::PlayMusic(const engine::AudioClipRef& clip) {
   if (!_musicChannel) return;
   if (_musicChannel->GetSource()->isPlaying()) StopMusic();
   _musicScheduler.nextClip = clip;
+  // Loaded in the background while the current track fades out.
+  if (clip) engine::Audio::backend().PreloadMusic(*clip);
 }
 
 void MusicManager::StopMusic() {
