@@ -42,6 +42,21 @@ void DialogView::SetPortrait(bool isLeft, const engine::SpritePtr& portrait) {
   }
 }
 
+void DialogView::SetAtTop(bool atTop) {
+  if (atTop == _atTop) return;
+  _atTop = atTop;
+  // Mirrors each piece's anchor and offset across the screen's middle line.
+  for (const auto& piece : {box, leftPortraitRoot, rightPortraitRoot}) {
+    engine::GameObject* o = piece.get();
+    if (o == nullptr) continue;
+    engine::Transform& t = o->transform();
+    const engine::Vec2 min = t.anchorMin(), max = t.anchorMax(), pivot = t.pivot(), at = t.anchoredPosition();
+    t.SetAnchors({min.x, 1 - min.y}, {max.x, 1 - max.y});
+    t.SetPivot({pivot.x, 1 - pivot.y});
+    t.SetAnchoredPosition({at.x, -at.y});
+  }
+}
+
 void DialogView::OnSetVisible(bool visible) {
   MusicManager* music = MusicManager::Get();
   if (visible) {

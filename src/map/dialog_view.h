@@ -24,10 +24,20 @@ class DialogView : public View {
   void SkipTextAnim();
   void SetCharacterName(const std::string& name);
   void SetPortrait(bool isLeft, const engine::SpritePtr& portrait);
+  // The box and the portraits stand at the bottom of the screen, or at its top (so the box does
+  // not hide the hero when he stands low on the screen).
+  void SetAtTop(bool atTop);
+  bool atTop() const { return _atTop; }
+  engine::Handle<engine::GameObject> box;
 
   void OnSetVisible(bool visible) override;
 
  protected:
   void LateUpdate() override;
+
+ private:
+  bool _atTop = false;
+
+ protected:
   void OnDisable() override;
 };

@@ -520,6 +520,11 @@ void GameStateMap::EnterState(State state) {
 void GameStateMap::RefreshDialogView(bool keepName) {
   DialogView* dialog = dialogView.get();
   if (dialog == nullptr) return;
+  // The box takes the half of the screen the hero is not in.
+  const engine::Camera* camera = engine::Camera::main();
+  if (const ViewMapPlayer* hero = _mapPlayer.get(); hero != nullptr && camera != nullptr) {
+    dialog->SetAtTop(camera->WorldToViewportPoint(hero->transform().position()).y < 0.5f);
+  }
   dialog->SetText(_story.GetText());
   if (AudioEventManager* sounds = AudioEventManager::Get(); sounds != nullptr && !_story.GetSound().empty()) {
     sounds->Play(_story.GetSound());

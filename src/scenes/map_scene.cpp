@@ -252,6 +252,7 @@ void BuildDialog(GameObject& canvas) {
 
   GameObject& box =
       ui::CreateRect(content, "Box", Snapped("Sprites/Ui/panel", RectSpec::At({0.5f, 0}, {0, 190}, {1560, 300})));
+  dialog.box = &box;
   Sliced(box, "Panel", RectSpec::Fill(), "Sprites/Ui/panel");
   engine::UIImage& plate =
       Sliced(box, "Name Plate", {{0, 1}, {0, 1}, {0, 0.5f}, {40, 0}, {420, 76}}, "Sprites/Ui/panel_dark");
@@ -458,7 +459,7 @@ void BuildShop(GameObject& canvas) {
   auto& exit =
       ClickButton(box, "Leave", {{1, 1}, {1, 1}, {1, 1}, {-380, -100}, {240, 90}}, "BTN_EXIT", Zarn::ButtonID::NONE);
   shop._buttonExit = &exit;
-  Text(box, "Keys", {{0, 0}, {0, 0}, {0, 0}, {60, 24}, {900, 40}}, 26, WOOD, engine::TextAnchor::MiddleLeft, false,
+  Text(box, "Keys", {{1, 0}, {1, 0}, {1, 0}, {-60, 14}, {900, 40}}, 26, WOOD, engine::TextAnchor::MiddleRight, false,
        "SHOP_HINT");
   content.SetActive(false);
 }
