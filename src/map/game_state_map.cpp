@@ -332,7 +332,9 @@ void GameStateMap::Update(float) {
 }
 
 void GameStateMap::LateUpdate(float) {
-  if (_state == State::Navigation || _state == State::QuestIntro || _state == State::QuestOutro) {
+  // Also while teleporting: the camera's dive into the teleporter is centred on the hero.
+  if (_state == State::Navigation || _state == State::QuestIntro || _state == State::QuestOutro ||
+      _state == State::Teleportation) {
     CenterCameraOnPlayer();
   }
 }

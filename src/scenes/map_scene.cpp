@@ -28,6 +28,7 @@
 #include "map/waypoint.h"
 #include "map/waypoint_links.h"
 #include "presentation/localized_text.h"
+#include "presentation/quad_fade.h"
 #include "scenes/game_scenes.h"
 #include "scenes/map_templates.h"
 #include "toolkit/selected_text_color.h"
@@ -475,5 +476,11 @@ void BuildMapScene(engine::Scene& scene) {
   BuildQuestPopup(popups);
   BuildTeleportPopup(popups);
   BuildShop(popups);
+  // The teleporters' fade to black, over everything of the map.
+  GameObject& fade = ui::CreateCanvas(scene, "Map Fade", 30);
+  engine::UIImage& cover = ui::AddImage(fade, "Cover", RectSpec::Fill(), {0, 0, 0, 0});
+  cover.SetRaycastTarget(false);
+  cover.SetEnabled(false);
+  cover.gameObject().AddComponent<QuadFade>();
   scene.HideRootsWhenBuilt();
 }
