@@ -1,6 +1,8 @@
 #include "app/first_state.h"
 
+#include "content/level_content.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 
 namespace {
 
@@ -28,6 +30,12 @@ FirstState FirstState::Choose(bool developmentBuild, const Config& config) {
   if (level.empty()) return first;
   if (!IsPlainLevelName(level)) {
     engine::Log::Error("Refused the level \"{0}\" of the config: a level name cannot hold a path.", level);
+    return first;
+  }
+  // A misspelt name would leave the game waiting on a level that never loads.
+  if (!engine::Resources::Resolve(LevelContent::ResourcePath(level), {".json"})) {
+    engine::Log::Error("The config names the level \"{0}\", which does not exist: the game starts at the title.",
+                       level);
     return first;
   }
   first.id = Game::StateID::LEVEL;

@@ -8,21 +8,7 @@
 
 #include "engine/math.h"
 #include "foundation/biome_id.h"
-
-struct GridViewStyle {
-  engine::Color cellSeparatorColor{0.55f, 0.55f, 0.55f, 1};     // thin lines between cells
-  engine::Color cellSeparatorStrongColor{0.2f, 0.2f, 0.2f, 1};  // every fifth line
-  engine::Color cellSideColor1{0.9f, 0.9f, 0.9f, 1};            // clue strips with an even index
-  engine::Color cellSideColor2{0.84f, 0.84f, 0.84f, 1};         // clue strips with an odd index
-  engine::Color cellColor1A{1, 1, 1, 1};                        // even column, even row
-  engine::Color cellColor1B{0.96f, 0.96f, 0.96f, 1};            // even column, odd row
-  engine::Color cellColor2A{0.96f, 0.96f, 0.96f, 1};            // odd column, even row
-  engine::Color cellColor2B{1, 1, 1, 1};                        // odd column, odd row
-};
-
-struct LevelStyle {
-  GridViewStyle gridStyle;
-};
+#include "puzzle/grid_view_style.h"
 
 class BiomeData {
  public:

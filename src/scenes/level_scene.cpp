@@ -1,60 +1,21 @@
-#include "level/level_screen_view.h"
-#include "presentation/localized_text.h"
+#include "content/level_prefabs.h"
+#include "engine/camera.h"
 #include "scenes/game_scenes.h"
-#include "toolkit/select_on_enable.h"
-#include "toolkit/ui_builder.h"
+#include "scenes/level_templates.h"
 
+// The level scene holds only the supplier of the level screen and its camera: the screen itself
+// is built from the template at every level load and destroyed at unload.
 void BuildLevelScene(engine::Scene& scene) {
-  engine::GameObject& canvas = ui::CreateCanvas(scene, "Level Canvas", 0);
-  ui::AddImage(canvas, "Background", ui::RectSpec::Fill(), {0.20f, 0.17f, 0.24f, 1}).SetRaycastTarget(false);
-
-  engine::GameObject& screenObject = ui::CreateRect(canvas, "Level Screen", ui::RectSpec::Fill());
-  auto& screen = screenObject.AddComponent<LevelScreenView>();
-  engine::GameObject& content = ui::CreateRect(screenObject, "Content", ui::RectSpec::Fill());
-  ui::TextStyle titleStyle;
-  titleStyle.size = 80;
-  titleStyle.face = engine::FontFace::Bold;
-  titleStyle.shadow = true;
-  screen.title =
-      &ui::AddText(content, "Level Name", ui::RectSpec::At({0.5f, 0.5f}, {0, 120}, {1600, 110}), "", titleStyle);
-  ui::TextStyle detailsStyle;
-  detailsStyle.size = 44;
-  detailsStyle.color = ui::palette::Muted;
-  screen.details =
-      &ui::AddText(content, "Details", ui::RectSpec::At({0.5f, 0.5f}, {0, 10}, {1600, 70}), "", detailsStyle);
-
-  ui::TextStyle hintStyle;
-  hintStyle.size = 30;
-  hintStyle.color = ui::palette::Muted;
-  hintStyle.alignment = engine::TextAnchor::LowerLeft;
-  ui::AddText(content, "Pause Hint", {{0, 0}, {0, 0}, {0, 0}, {40, 30}, {800, 50}}, "", hintStyle)
-      .gameObject()
-      .AddComponent<LocalizedText>("LEVEL_PAUSE_HINT");
-
-  // The pause menu, hidden until the level pauses.
-  engine::GameObject& pauseObject = ui::CreateRect(canvas, "Pause", ui::RectSpec::Fill());
-  auto& pause = pauseObject.AddComponent<ViewPause>();
-  engine::GameObject& panel = ui::CreateRect(pauseObject, "Panel", ui::RectSpec::Fill());
-  ui::AddImage(panel, "Dim", ui::RectSpec::Fill(), {0, 0, 0, 0.55f});
-  ui::AddImage(panel, "Box", ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {700, 520}), ui::palette::Panel);
-  ui::TextStyle pauseTitle;
-  pauseTitle.size = 64;
-  pauseTitle.face = engine::FontFace::Bold;
-  ui::AddText(panel, "Title", ui::RectSpec::At({0.5f, 0.5f}, {0, 170}, {640, 90}), "", pauseTitle)
-      .gameObject()
-      .AddComponent<LocalizedText>("PAUSE_TITLE");
-  engine::UIText* resumeLabel = nullptr;
-  auto& resume = ui::AddMenuButton(panel, "Resume", ui::RectSpec::At({0.5f, 0.5f}, {0, 30}, {520, 96}), "",
-                                   Zarn::ButtonID::RESUME, &resumeLabel);
-  resumeLabel->gameObject().AddComponent<LocalizedText>("BTN_RESUME");
-  engine::UIText* mapLabel = nullptr;
-  auto& toMap = ui::AddMenuButton(panel, "Back To Map", ui::RectSpec::At({0.5f, 0.5f}, {0, -100}, {520, 96}), "",
-                                  Zarn::ButtonID::BACK_TO_MAP, &mapLabel);
-  mapLabel->gameObject().AddComponent<LocalizedText>("BTN_BACK_TO_MAP");
-  ui::LinkInOrder({&resume, &toMap}, /*vertical=*/true, /*loop=*/false);
-  resume.gameObject().AddComponent<Zarn::SelectOnEnable>();
-  panel.SetActive(false);
-  screen.pauseView = &pause;
-
+  engine::GameObject& cameraObject = scene.CreateGameObject("Level Camera");
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.SetBackgroundColor({0.20f, 0.17f, 0.24f, 1});
+  // The level screen's background always covers the whole picture (the biome's picture, or a
+  // plain colour without one): clearing first would fill every pixel twice.
+  camera.SetClears(false);
+  engine::GameObject& prefabsObject = scene.CreateGameObject("Level Prefabs");
+  auto& prefabs = prefabsObject.AddComponent<LevelPrefabs>();
+  prefabs.levelCamera = &camera;
+  prefabs.rootPrefab = LevelScreenTemplate();
+  prefabs.monsterTemplate = [](std::string_view id) { return MonsterTemplate(id); };
   scene.HideRootsWhenBuilt();
 }

@@ -44,6 +44,7 @@ TEST(GameFirstState, TitleUnlessADevelopmentBuildNamesAPlainLevel) {
       {true, "level:../save", Game::StateID::TITLE, "", true},
       {true, "level:Levels/5x5_coin", Game::StateID::TITLE, "", true},
       {true, "level:a\\b", Game::StateID::TITLE, "", true},
+      {true, "level:5x5_no_such_level", Game::StateID::TITLE, "", true},
   };
   for (const auto& c : cases) {
     engine::LogCapture log;

@@ -128,4 +128,66 @@ TEST(ShippedArtTest, EveryBiomeHasItsBackgroundAndChestSoil) {
   }
 }
 
+// A map road tile is its biome's centre piece with the arms its road takes laid over the ground.
+// Every biome's pieces must cover the same pixels, or a road crossing from one biome into the
+// next breaks at the border; an arm must reach its own edge as wide as the others, and the
+// ground must leave no hole for the clear colour.
+TEST(ShippedArtTest, MapGroundIsWholeAndEveryBiomesRoadPiecesShareOneShape) {
+  const std::vector<std::string> pieces = {"path_c", "path_n", "path_s", "path_w", "path_e"};
+  std::vector<std::string> biomes;
+  for (const auto& entry : fs::directory_iterator(SpritesFolder() + "/Map")) {
+    if (fs::exists(entry.path() / "ground_0.json")) biomes.push_back(entry.path().filename().string());
+  }
+  std::sort(biomes.begin(), biomes.end());
+  ASSERT_FALSE(biomes.empty());
+
+  // Opaque pixels of a 16x16 piece as rows of '#' and '.', top row first.
+  auto shape = [](const engine::Image& image) {
+    std::string rows;
+    for (int y = image.height() - 1; y >= 0; --y) {
+      for (int x = 0; x < image.width(); ++x) rows += image.GetPixel(x, y).a > 0 ? '#' : '.';
+      rows += '\n';
+    }
+    return rows;
+  };
+  std::map<std::string, std::string> firstShapes;
+  for (const std::string& biome : biomes) {
+    const std::string folder = "Sprites/Map/" + biome + "/";
+    for (int i = 0; i < 3; ++i) {
+      SpritePtr ground = engine::SpriteLibrary::Get(folder + "ground_" + std::to_string(i));
+      ASSERT_NE(ground, nullptr) << biome << " ground_" << i;
+      ASSERT_EQ(ground->rect(), engine::Rect(0, 0, 16, 16)) << biome << " ground_" << i;
+      EXPECT_EQ(shape(ground->image()).find('.'), std::string::npos) << biome << " ground_" << i << " has a hole";
+    }
+    for (const std::string& piece : pieces) {
+      SpritePtr sprite = engine::SpriteLibrary::Get(folder + piece);
+      ASSERT_NE(sprite, nullptr) << biome << " " << piece;
+      ASSERT_EQ(sprite->rect(), engine::Rect(0, 0, 16, 16)) << biome << " " << piece;
+      const std::string rows = shape(sprite->image());
+      auto [first, inserted] = firstShapes.emplace(piece, rows);
+      EXPECT_EQ(rows, first->second) << biome << " " << piece << " covers other pixels than " << biomes.front()
+                                     << "'s:\n"
+                                     << rows;
+    }
+  }
+
+  // Row r, column c of a shape (17 characters a row with the line break).
+  auto at = [](const std::string& rows, int r, int c) { return rows[static_cast<size_t>(r * 17 + c)] == '#'; };
+  auto countEdge = [&](const std::string& rows, bool row, int index) {
+    int n = 0;
+    for (int i = 0; i < 16; ++i) n += (row ? at(rows, index, i) : at(rows, i, index)) ? 1 : 0;
+    return n;
+  };
+  const std::string& centre = firstShapes["path_c"];
+  EXPECT_EQ(countEdge(centre, true, 0) + countEdge(centre, true, 15) + countEdge(centre, false, 0) +
+                countEdge(centre, false, 15),
+            0)
+      << "the centre piece reaches an edge";
+  const int width = countEdge(firstShapes["path_n"], true, 0);
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(countEdge(firstShapes["path_s"], true, 15), width);
+  EXPECT_EQ(countEdge(firstShapes["path_w"], false, 0), width);
+  EXPECT_EQ(countEdge(firstShapes["path_e"], false, 15), width);
+}
+
 }  // namespace

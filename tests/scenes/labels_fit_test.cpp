@@ -7,6 +7,7 @@
 #include "content/item_db.h"
 #include "content/level_display_name.h"
 #include "content/map_content.h"
+#include "content/level_prefabs.h"
 #include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
@@ -15,7 +16,10 @@
 #include "engine/scene.h"
 #include "engine/ui/text.h"
 #include "game/game.h"
-#include "level/level_screen_view.h"
+#include "level/anim_win_events.h"
+#include "level/grid_input_labels.h"
+#include "level/level_name_view.h"
+#include "level/view_pause.h"
 #include "map/dialog_view.h"
 #include "map/map_banner_view.h"
 #include "map/popup_quest.h"
@@ -57,6 +61,9 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
   ASSERT_NE(game->levelDescriptions, nullptr);
   const char* scenes[] = {"GLOBAL", "Title", "Map", "Level", "Intro", "Ending"};
   for (const char* name : {"Intro", "Ending"}) ASSERT_NE(engine::SceneManager::LoadScene(name), nullptr) << name;
+  // The level screen is built at every level load: build one, as a level would.
+  ASSERT_NE(LevelPrefabs::Get(), nullptr);
+  ASSERT_NE(LevelPrefabs::Get()->InstantiateMainPrefab(), nullptr);
   engine.Tick(1.0f / 60);
 
   const std::vector<std::string>& levels = game->levelDescriptions->descriptionNames;
@@ -160,13 +167,33 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
     each(shop->_coinsText, {"99999"}, "shop coins");
     each(shop->_buttonLabel, translated({"SHOP_BUY", "SHOP_SELL"}), "shop deal");
     each(shop->_buttonLabelDisabled, translated({"SHOP_BUY", "SHOP_SELL"}), "shop deal refused");
-    // ... and each level's name and what it holds on the level screen.
-    LevelScreenView* screen = View::binder.Find<LevelScreenView>();
-    ASSERT_NE(screen, nullptr);
+    // ... the level screen's texts the game writes: each level's name, both music states of
+    // the pause menu, both victory titles and both sets of controls.
+    LevelNameView* name = View::binder.Find<LevelNameView>();
+    ASSERT_NE(name, nullptr);
     for (const std::string& level : levels) {
-      const std::string details = engine::Format(engine::Localization::Translate("LEVEL_MONSTERS"), 3);
-      screen->ShowLevel(LevelDisplayName(level) + "  " + LevelSizeText(level), details);
+      name->SetLevelName(level);
       check("Level", "(level " + level + ")");
+    }
+    ViewPause* pause = View::binder.Find<ViewPause>();
+    ASSERT_NE(pause, nullptr);
+    for (bool muted : {false, true}) {
+      pause->SetMusicMuted(muted);
+      check("Level", muted ? "(music off)" : "(music on)");
+    }
+    AnimWinEvents* win = View::binder.Find<AnimWinEvents>();
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(win->winTitle);
+    GridInputLabels* controls = View::binder.Find<GridInputLabels>();
+    ASSERT_NE(controls, nullptr);
+    ASSERT_TRUE(controls->label);
+    for (const char* key : {"LEVEL_WIN", "LEVEL_WIN_CHEST"}) {
+      win->winTitle->SetText(engine::Localization::Translate(key));
+      check("Level", key);
+    }
+    for (const char* key : {"LEVEL_CONTROLS_KEYBOARD", "LEVEL_CONTROLS_PAD"}) {
+      controls->label->SetText(engine::Localization::Translate(key));
+      check("Level", key);
     }
     EXPECT_GT(laidOut, 50) << "the texts were laid out with a real font";
   }

@@ -1,0 +1,19 @@
+#include "level/grid_input_labels.h"
+
+#include "engine/localization.h"
+#include "toolkit/game_inputs.h"
+
+void GridInputLabels::Refresh() {
+  _shownMode = -1;
+  Update();
+}
+
+void GridInputLabels::Update() {
+  auto* inputs = Zarn::GameInputs::Get();
+  const int mode = inputs != nullptr && !inputs->IsMouseAndKeyboardMode() ? 1 : 0;
+  if (mode == _shownMode) return;
+  _shownMode = mode;
+  if (engine::UIText* text = label.get()) {
+    text->SetText(engine::Localization::Translate(mode == 1 ? "LEVEL_CONTROLS_PAD" : "LEVEL_CONTROLS_KEYBOARD"));
+  }
+}

@@ -1,0 +1,388 @@
+// The level screen, built from the level scene's template at every level load: the biome's
+// background, the grid in the middle, the player's box on the left, the opponents' box on the
+// right, the controls under the grid, the end-of-level screens and the pause menu.
+//
+// Layout in canvas units of the 1920 × 1080 reference, origin at the bottom-left corner.
+#include <string>
+
+#include "engine/render/sprite_library.h"
+#include "engine/resources.h"
+#include "engine/ui/button.h"
+#include "foundation/event_bridges.h"
+#include "foundation/garbage_free_text.h"
+#include "level/anim_win_events.h"
+#include "level/background_view.h"
+#include "level/chest_box_view.h"
+#include "level/dummy_pos.h"
+#include "level/enemy_boxes.h"
+#include "level/fx_manager.h"
+#include "level/gain_gold_view.h"
+#include "level/grid_input_labels.h"
+#include "level/level_name_view.h"
+#include "level/life_item.h"
+#include "level/life_item_container.h"
+#include "level/message_loose_view.h"
+#include "level/monster_box_view.h"
+#include "level/player_life_view.h"
+#include "level/view_pause.h"
+#include "presentation/localized_text.h"
+#include "puzzle/sprite_grid_view.h"
+#include "scenes/level_templates.h"
+#include "toolkit/menu.h"
+#include "toolkit/ui_builder.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+// Centred on (x, y) of the picture, whatever the parent (all parents below fill the canvas).
+ui::RectSpec At(float x, float y, float w, float h) { return ui::RectSpec::At({0, 0}, {x, y}, {w, h}); }
+
+engine::SpritePtr Sprite(const char* path) {
+  // Art that has not landed yet draws nothing rather than failing.
+  if (path == nullptr || !engine::Resources::Resolve(path, {".json", ".png"})) return nullptr;
+  return engine::SpriteLibrary::Get(path);
+}
+
+engine::UIImage& Picture(GameObject& parent, const char* name, const ui::RectSpec& rect, const char* sprite,
+                         Color color = Color::White()) {
+  engine::UIImage& image = ui::AddImage(parent, name, rect, color);
+  image.SetSprite(Sprite(sprite));
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+engine::UIImage& Panel(GameObject& parent, const char* name, const ui::RectSpec& rect, const char* sprite) {
+  engine::UIImage& image = Picture(parent, name, rect, sprite);
+  image.SetType(engine::UIImage::Type::Sliced);
+  if (!image.sprite()) image.SetColor(ui::palette::Panel);
+  return image;
+}
+
+engine::UIText& Label(GameObject& parent, const char* name, const ui::RectSpec& rect, const char* key, float size,
+                      Color color = ui::palette::Paper, engine::FontFace face = engine::FontFace::Bold,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+  ui::TextStyle style;
+  style.size = size;
+  style.color = color;
+  style.face = face;
+  style.alignment = alignment;
+  engine::UIText& text = ui::AddText(parent, name, rect, "", style);
+  if (key != nullptr) text.gameObject().AddComponent<LocalizedText>(key);
+  return text;
+}
+
+// Boxes are plain rectangles, a wooden rim and a face: the software renderer fills them fast,
+// where a sliced sprite stretched over a box has to be drawn as triangles, pixel by pixel (and
+// samples unevenly once it is large).
+constexpr Color RIM{0.24f, 0.16f, 0.11f, 1};
+constexpr Color SLATE{0.17f, 0.16f, 0.23f, 1};
+constexpr Color PARCHMENT{0.96f, 0.92f, 0.82f, 1};
+
+engine::UIImage& Box(GameObject& parent, const char* name, const ui::RectSpec& rect, Color face = SLATE,
+                     float rim = 8) {
+  engine::UIImage& outer = ui::AddImage(parent, name, rect, RIM);
+  outer.SetRaycastTarget(false);
+  ui::AddImage(outer.gameObject(), "Face", ui::RectSpec::Fill(rim), face).SetRaycastTarget(false);
+  return outer;
+}
+
+GameObject& Point(GameObject& parent, const char* name, float x, float y) {
+  return ui::CreateRect(parent, name, At(x, y, 0, 0));
+}
+
+GameObject& FullRect(GameObject& parent, const char* name) {
+  return ui::CreateRect(parent, name, ui::RectSpec::Fill());
+}
+
+// ------------------------------------------------------------------------------------------
+// The player's box
+
+constexpr float PLAYER_X = 190;
+
+void BuildHearts(GameObject& parent, Zarn::LifeItemContainer& container) {
+  const auto heartFull = Sprite("Sprites/Hud/heart_full");
+  const auto heartHalf = Sprite("Sprites/Hud/heart_half");
+  const auto heartEmpty = Sprite("Sprites/Hud/heart_empty");
+  constexpr float SIZE = 60, STEP = 66;
+  engine::Handle<GameObject>* layouts[3] = {&container.lifeLayout3Heart, &container.lifeLayout4Heart,
+                                            &container.lifeLayout5Heart};
+  for (int hearts = 3; hearts <= 5; ++hearts) {
+    GameObject& layout = FullRect(parent, ("Layout " + std::to_string(hearts)).c_str());
+    *layouts[hearts - 3] = &layout;
+    for (int i = 0; i < hearts; ++i) {
+      const float x = PLAYER_X + (static_cast<float>(i) - static_cast<float>(hearts - 1) / 2) * STEP;
+      GameObject& slot = ui::CreateRect(layout, "Heart", At(x, 430, SIZE, SIZE));
+      auto& item = slot.AddComponent<Zarn::LifeItem>();
+      engine::UIImage& empty = ui::AddImage(slot, "Empty", ui::RectSpec::Fill(), Color::White());
+      empty.SetSprite(heartEmpty);
+      empty.SetRaycastTarget(false);
+      engine::UIImage& full = ui::AddImage(slot, "Full", ui::RectSpec::Fill(), Color::White());
+      full.SetSprite(heartFull);
+      full.SetRaycastTarget(false);
+      engine::UIImage& half = ui::AddImage(slot, "Half", ui::RectSpec::Fill(), Color::White());
+      half.SetSprite(heartHalf);
+      half.SetRaycastTarget(false);
+      item.noHeart = &empty;
+      item.fullHeart = &full;
+      item.halfHeart = &half;
+    }
+  }
+}
+
+void BuildPlayerBox(GameObject& hud) {
+  GameObject& object = FullRect(hud, "Player");
+  auto& view = object.AddComponent<PlayerLifeView>();
+
+  GameObject& chara = FullRect(object, "Hero");
+  view.charaElements = &chara;
+  Box(chara, "Frame", At(PLAYER_X, 640, 240, 240), PARCHMENT, 10);
+  // TODO(art): the heroes' portraits land under Sprites/Heroes/{boy,girl}/avatar.
+  for (const char* hero : {"boy", "girl"}) {
+    const std::string path = std::string("Sprites/Heroes/") + hero + "/avatar";
+    engine::UIImage& avatar = ui::AddImage(chara, hero, At(PLAYER_X, 640, 192, 192), Color::White());
+    avatar.SetRaycastTarget(false);
+    avatar.SetPreserveAspect(true);
+    avatar.SetSprite(Sprite(path.c_str()));
+    if (!avatar.sprite()) avatar.SetColor({0.45f, 0.38f, 0.30f, 1});
+    (std::string(hero) == "boy" ? view.boyAvatar : view.girlAvatar) = &avatar;
+  }
+  auto& hearts = FullRect(chara, "Hearts").AddComponent<Zarn::LifeItemContainer>();
+  BuildHearts(hearts.gameObject(), hearts);
+  view.lifeBar = &hearts;
+
+  GameObject& gold = FullRect(object, "Gold");
+  view.goldElements = &gold;
+  Box(gold, "Frame", At(PLAYER_X, 520, 300, 120));
+  Picture(gold, "Coin", At(PLAYER_X - 80, 520, 60, 60), "Sprites/Hud/coin");
+  engine::UIText& amount = Label(gold, "Amount", At(PLAYER_X + 40, 520, 170, 80), nullptr, 56, ui::palette::Paper,
+                                 engine::FontFace::Bold, engine::TextAnchor::MiddleLeft);
+  view.goldText = &amount.gameObject().AddComponent<GarbageFreeText>(8);
+  gold.SetActive(false);
+
+  GameObject& aim = Point(object, "Attack Dummy", PLAYER_X, 640);
+  view.attackDummy = &aim;
+  Point(object, "CoinLoss", PLAYER_X, 440).AddComponent<DummyPos>("CoinLoss");
+}
+
+// ------------------------------------------------------------------------------------------
+// The opponents' boxes
+
+constexpr float FRONT_X = 1680, FRONT_Y = 400;
+
+void BuildBars(GameObject& parent, MonsterBoxView::BarsView& bars, int index) {
+  GameObject& group = ui::CreateRect(parent, ("Bars " + std::to_string(index + 1)).c_str(), At(FRONT_X, FRONT_Y, 0, 0));
+  bars.group = &group;
+  bars.fade = &group.AddComponent<engine::CanvasGroup>();
+  const float width = index == 0 ? 240 : 180;
+  auto bar = [&](const char* name, float y, Color fill) -> engine::UIImage& {
+    Box(group, name, ui::RectSpec::At({0.5f, 0.5f}, {0, y}, {width, 26}), {0.08f, 0.07f, 0.1f, 1}, 5);
+    engine::UIImage& fillImage =
+        ui::AddImage(group, "Fill", ui::RectSpec::At({0.5f, 0.5f}, {0, y}, {width - 10, 16}), fill);
+    fillImage.SetRaycastTarget(false);
+    fillImage.SetType(engine::UIImage::Type::Filled);
+    fillImage.SetFillMethod(engine::UIImage::FillMethod::Horizontal);
+    return fillImage;
+  };
+  bars.hpFill = &bar("Life", 0, {0.85f, 0.22f, 0.2f, 1});
+  bars.atkFill = &bar("Attack", -30, {0.95f, 0.75f, 0.2f, 1});
+}
+
+void BuildSlot(GameObject& parent, MonsterBoxView::SlotView& slot, int index) {
+  GameObject& root = ui::CreateRect(parent, ("Slot " + std::to_string(index + 1)).c_str(), At(FRONT_X, FRONT_Y, 0, 0));
+  slot.root = &root;
+  slot.fade = &root.AddComponent<engine::CanvasGroup>();
+  GameObject& lunge = ui::CreateRect(root, "Attack", ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {0, 0}));
+  slot.attack = &lunge.AddComponent<MonsterAttack>();
+  slot.pivot = &ui::CreateRect(lunge, "Pivot", ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {0, 0}));
+  slot.lootDummy = &ui::CreateRect(root, "Coins", ui::RectSpec::At({0.5f, 0.5f}, {0, 250}, {0, 0}));
+  slot.lootDummyBis = slot.lootDummy;
+}
+
+void BuildRotateButtons(GameObject& parent, MonsterBoxView& view) {
+  GameObject& buttons = FullRect(parent, "Rotate");
+  view.rotateButtons = &buttons;
+  struct Entry {
+    const char* name;
+    float x;
+    const char* sprite;
+    const char* id;
+  };
+  for (const Entry& e : {Entry{"Previous", FRONT_X - 190, "Sprites/Ui/arrow_left", "ROTATE_MONSTER_COUNTERCLOCKWISE"},
+                         Entry{"Next", FRONT_X + 190, "Sprites/Ui/arrow_right", "ROTATE_MONSTER_CLOCKWISE"}}) {
+    engine::UIImage& image = Picture(buttons, e.name, At(e.x, FRONT_Y + 90, 64, 64), e.sprite);
+    image.SetRaycastTarget(true);
+    auto& button = image.gameObject().AddComponent<engine::Button>();
+    button.SetTargetGraphic(&image);
+    image.gameObject().AddComponent<ButtonEventDispatcher>().id = e.id;
+  }
+}
+
+MonsterBoxView& BuildMonsterBox(GameObject& hud) {
+  GameObject& object = FullRect(hud, "Monsters");
+  auto& view = object.AddComponent<MonsterBoxView>();
+  // Places: the front one, and two behind it (or one, with two monsters).
+  Point(object, "Monster1", FRONT_X, FRONT_Y).AddComponent<DummyPos>("Monster1");
+  Point(object, "Monster2", FRONT_X - 130, FRONT_Y + 300).AddComponent<DummyPos>("Monster2");
+  Point(object, "Monster3", FRONT_X + 130, FRONT_Y + 300).AddComponent<DummyPos>("Monster3");
+  Point(object, "Monster1Bis", FRONT_X, FRONT_Y).AddComponent<DummyPos>("Monster1Bis");
+  Point(object, "Monster2Bis", FRONT_X, FRONT_Y + 300).AddComponent<DummyPos>("Monster2Bis");
+  for (int i = 0; i < MonsterBoxView::SLOTS; ++i) BuildBars(object, view.bars[static_cast<size_t>(i)], i);
+  for (int i = 0; i < MonsterBoxView::SLOTS; ++i) BuildSlot(object, view.slots[static_cast<size_t>(i)], i);
+  BuildRotateButtons(object, view);
+  return view;
+}
+
+BossBoxView& BuildBossBox(GameObject& hud) {
+  GameObject& object = FullRect(hud, "Boss");
+  auto& view = object.AddComponent<BossBoxView>();
+  view.isBoss = true;
+  BuildBars(object, view.bars[0], 0);
+  view.bars[0].group->transform().SetPosition({FRONT_X, FRONT_Y - 34, 0});
+  Picture(object, "Skull", At(FRONT_X - 150, FRONT_Y - 34, 48, 48), "Sprites/Hud/boss_skull");
+  BuildSlot(object, view.slots[0], 0);
+  engine::UIImage& shot = Picture(object, "Shot", At(FRONT_X, FRONT_Y, 60, 60), "Sprites/Fx/boss_shot_0");
+  shot.SetEnabled(false);
+  view.projectile = &shot;
+  engine::UIImage& special = Picture(object, "Special Shot", At(FRONT_X, FRONT_Y, 84, 84), "Sprites/Fx/boss_shot_1");
+  special.SetEnabled(false);
+  view.specialProjectile = &special;
+  return view;
+}
+
+ChestBoxView& BuildChestBox(GameObject& hud) {
+  GameObject& object = FullRect(hud, "Chest");
+  auto& view = object.AddComponent<ChestBoxView>();
+  engine::UIImage& rays = Picture(object, "God Rays", At(FRONT_X, FRONT_Y + 300, 384, 384), "Sprites/Chest/god_rays_0");
+  rays.SetEnabled(false);
+  view.godRays = &rays;
+  view.soil = &Picture(object, "Soil", At(FRONT_X, FRONT_Y - 40, 320, 80), nullptr);
+  view.chest = &Picture(object, "Treasure", At(FRONT_X, FRONT_Y + 96, 240, 192), "Sprites/Chest/closed");
+  return view;
+}
+
+// ------------------------------------------------------------------------------------------
+// End of level and pause
+
+AnimWinEvents& BuildEndScreens(GameObject& canvas) {
+  GameObject& object = FullRect(canvas, "End");
+  auto& view = object.AddComponent<AnimWinEvents>();
+  view.revealCentre = &Point(object, "Reveal Centre", 940, 465);
+
+  GameObject& win = FullRect(object, "Win");
+  view.winPanel = &win;
+  Panel(win, "Banner", At(960, 985, 820, 150), "Sprites/Ui/banner");
+  view.winTitle = &Label(win, "Title", At(960, 992, 760, 110), nullptr, 76);
+  view.winTitle->SetShadow({0, 0, 0, 0.5f}, {3, -3});
+  GameObject& gold = ui::CreateRect(win, "Gold", At(960, 850, 420, 100));
+  auto& gain = gold.AddComponent<GainGoldView>();
+  GameObject& goldShown = FullRect(gold, "Shown");
+  Box(goldShown, "Frame", ui::RectSpec::Fill());
+  Picture(goldShown, "Coin", ui::RectSpec::At({0, 0.5f}, {70, 0}, {60, 60}), "Sprites/Hud/coin");
+  engine::UIText& count = Label(goldShown, "Count", ui::RectSpec::At({0.5f, 0.5f}, {40, 0}, {260, 80}), nullptr, 60,
+                                {1, 0.86f, 0.3f, 1}, engine::FontFace::Bold, engine::TextAnchor::MiddleLeft);
+  gain.counter = &count.gameObject().AddComponent<GarbageFreeText>(8);
+  view.gainGold = &gain;
+  GameObject& prompt = ui::CreateRect(win, "Continue", At(960, 70, 1000, 70));
+  Box(prompt, "Frame", ui::RectSpec::Fill());
+  Label(prompt, "Text", ui::RectSpec::Fill(), "LEVEL_CONTINUE", 40);
+  view.continuePrompt = &prompt;
+  prompt.SetActive(false);
+  win.SetActive(false);
+
+  GameObject& looseObject = FullRect(object, "Defeat");
+  auto& loose = looseObject.AddComponent<MessageLooseView>();
+  GameObject& panel = FullRect(looseObject, "Panel");
+  ui::AddImage(panel, "Dim", ui::RectSpec::Fill(), {0, 0, 0, 0.55f});
+  Box(panel, "Box", At(960, 540, 820, 480));
+  Label(panel, "Title", At(960, 690, 700, 100), "LEVEL_DEFEAT", 72, {0.95f, 0.45f, 0.35f, 1});
+  Label(panel, "Text", At(960, 600, 700, 60), "LEVEL_DEFEAT_TEXT", 36, ui::palette::Muted, engine::FontFace::Regular);
+  engine::UIText* retryLabel = nullptr;
+  loose.retryButton = &ui::AddMenuButton(panel, "Retry", At(960, 490, 560, 92), "", Zarn::ButtonID::RETRY, &retryLabel);
+  retryLabel->gameObject().AddComponent<LocalizedText>("BTN_RETRY_KEY");
+  engine::UIText* mapLabel = nullptr;
+  loose.quitButton =
+      &ui::AddMenuButton(panel, "Back To Map", At(960, 380, 560, 92), "", Zarn::ButtonID::BACK_TO_MAP, &mapLabel);
+  mapLabel->gameObject().AddComponent<LocalizedText>("BTN_BACK_TO_MAP_KEY");
+  panel.SetActive(false);
+  view.looseMessage = &loose;
+  return view;
+}
+
+void BuildPause(GameObject& canvas) {
+  GameObject& object = FullRect(canvas, "Pause");
+  auto& view = object.AddComponent<ViewPause>();
+  GameObject& panel = FullRect(object, "Panel");
+  ui::AddImage(panel, "Dim", ui::RectSpec::Fill(), {0, 0, 0, 0.55f});
+  Box(panel, "Box", At(960, 540, 700, 760));
+  Label(panel, "Title", At(960, 840, 600, 100), "PAUSE_TITLE", 68);
+  GameObject& menuObject = ui::CreateRect(panel, "Menu", At(960, 500, 520, 560));
+  auto& menu = menuObject.AddComponent<Zarn::Menu>();
+  menu.vertical = true;
+  menu.loop = true;
+  struct Entry {
+    const char* name;
+    const char* key;
+    Zarn::ButtonID id;
+  };
+  const Entry entries[] = {{"Resume", "BTN_RESUME", Zarn::ButtonID::RESUME},
+                           {"Retry", "BTN_RETRY", Zarn::ButtonID::RETRY},
+                           {"Music", nullptr, Zarn::ButtonID::TOGGLE_MUTE_MUSIC},
+                           {"Back To Map", "BTN_BACK_TO_MAP", Zarn::ButtonID::BACK_TO_MAP},
+                           {"Quit", "BTN_QUIT_TO_TITLE", Zarn::ButtonID::QUIT}};
+  float y = 220;
+  for (const Entry& e : entries) {
+    engine::UIText* label = nullptr;
+    ui::AddMenuButton(menuObject, e.name, ui::RectSpec::At({0.5f, 0.5f}, {0, y}, {520, 88}), "", e.id, &label);
+    if (e.key != nullptr) {
+      label->gameObject().AddComponent<LocalizedText>(e.key);
+    } else {
+      view.musicLabel = label;
+    }
+    y -= 110;
+  }
+  view.menu = &menu;
+  panel.SetActive(false);
+}
+
+void BuildScreen(GameObject& root) {
+  GameObject& backgroundCanvas = ui::CreateCanvas(root, "Background Canvas", -20);
+  auto& background = FullRect(backgroundCanvas, "Background").AddComponent<BackgroundView>();
+  engine::UIImage& picture = ui::AddImage(background.gameObject(), "Picture", ui::RectSpec::Fill(), Color::White());
+  picture.SetRaycastTarget(false);
+  background.image = &picture;
+
+  GameObject& gridCanvas = ui::CreateCanvas(root, "Grid Canvas", 0);
+  FullRect(gridCanvas, "Grid View").AddComponent<SpriteGridView>();
+
+  GameObject& hud = ui::CreateCanvas(root, "HUD Canvas", 10);
+  GameObject& nameObject = FullRect(hud, "Level Name");
+  auto& name = nameObject.AddComponent<LevelNameView>();
+  GameObject& nameShown = FullRect(nameObject, "Shown");
+  Box(nameShown, "Frame", At(PLAYER_X, 1010, 340, 100));
+  name.levelNameText = &Label(nameShown, "Text", At(PLAYER_X, 1010, 310, 80), nullptr, 38);
+  name.levelNameText->SetWordWrap(true);
+  BuildPlayerBox(hud);
+  GameObject& boxesObject = FullRect(hud, "Opponents");
+  auto& boxes = boxesObject.AddComponent<EnemyBoxes>();
+  boxes.monsterView = &BuildMonsterBox(boxesObject);
+  boxes.bossView = &BuildBossBox(boxesObject);
+  boxes.chestView = &BuildChestBox(boxesObject);
+  GameObject& labelsObject = FullRect(hud, "Controls");
+  auto& labels = labelsObject.AddComponent<GridInputLabels>();
+  labels.label =
+      &Label(labelsObject, "Text", At(920, 24, 1500, 40), nullptr, 28, {1, 1, 1, 0.92f}, engine::FontFace::Regular);
+  labels.label->SetShadow({0, 0, 0, 0.75f}, {2, -2});
+  FullRect(hud, "Effects").AddComponent<FxManager>();
+
+  GameObject& endCanvas = ui::CreateCanvas(root, "End Canvas", 20);
+  BuildEndScreens(endCanvas);
+  GameObject& pauseCanvas = ui::CreateCanvas(root, "Pause Canvas", 30);
+  BuildPause(pauseCanvas);
+}
+
+}  // namespace
+
+engine::Template LevelScreenTemplate() { return {"Level Screen", BuildScreen}; }
