@@ -93,6 +93,14 @@ void BM_MapFrameCameraMovingSoftware(benchmark::State& state) {
     return;
   }
   const int last = view->GetWaypointCount() - 1;
+  // Warm: every part of the map drawn once, so its pictures are in the atlas before measuring.
+  for (int i = 0; i <= last; ++i) {
+    view->TeleportOnWaypoint(i);
+    engine.Tick(1.0f / 60);
+    offscreen.Render(true);
+  }
+  view->TeleportOnWaypoint(0);
+  engine.Tick(1.0f / 60);
   view->SetDestination(view->GetWaypoint(last), true);
   offscreen.Render(true);
   uint64_t allocations = 0;
@@ -118,10 +126,12 @@ void BM_MapFrameCameraMovingSoftware(benchmark::State& state) {
 BENCHMARK(BM_MapFrameCameraMovingSoftware)->Unit(benchmark::kMillisecond);
 
 // The state machine's own measure ("State change took"): from loading the level to entering it,
-// and from loading the map again to entering it.
+// and from loading the map again to entering it, with every frame of the switch drawn (as in the
+// game, without its 60 Hz pacing).
 void BM_MapToLevelStateChange(benchmark::State& state) {
   engine::Engine engine;
-  Game* game = BootToMap(engine);
+  engine::OffscreenRenderer offscreen;
+  Game* game = offscreen.ok() ? BootToMap(engine) : nullptr;
   ViewMap* view = View::binder.Find<ViewMap>();
   if (game == nullptr || view == nullptr) {
     state.SkipWithError("could not boot to the map");
@@ -138,7 +148,10 @@ void BM_MapToLevelStateChange(benchmark::State& state) {
     } else {
       game->states.Play(id);
     }
-    for (int frame = 0; frame < 240 && game->states.nextState() != nullptr; ++frame) engine.Tick(1.0f / 60);
+    for (int frame = 0; frame < 240 && game->states.nextState() != nullptr; ++frame) {
+      engine.Tick(1.0f / 60);
+      offscreen.Render();
+    }
     return game->states.loadingTimeWatch().ElapsedSeconds() * 1000.0;
   };
   for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include "content/map_content.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
+#include "foundation/constants.h"
 #include "foundation/event_bridges.h"
 #include "map/button_bump.h"
 #include "map/dialog_view.h"
@@ -22,6 +23,7 @@
 #include "map/shop_view.h"
 #include "map/shop_view_item.h"
 #include "map/typewriter_text.h"
+#include "map/unlock_all_level.h"
 #include "map/view_map.h"
 #include "map/view_map_player.h"
 #include "map/view_map_ui.h"
@@ -237,6 +239,14 @@ void BuildHud(engine::Scene& scene, ViewMap& view) {
   engine::UIText& hint = Text(buttonsObject, "Hint", RectSpec::At({0.5f, 0}, {0, 60}, {1000, 44}), 28, CREAM,
                               engine::TextAnchor::MiddleCenter, false, "MAP_HINT");
   hint.SetShadow({0, 0, 0, 0.75f}, {2, -2});
+
+  // A development build can open the whole map at once.
+  if (Constants::IsDevelopmentBuild()) {
+    engine::UIImage& unlock =
+        ui::AddImage(canvas, "Unlock All", {{0, 1}, {0, 1}, {0, 1}, {32, -170}, {300, 50}}, {0.5f, 0.1f, 0.1f, 0.8f});
+    unlock.gameObject().AddComponent<UnlockAllLevel>().waypointsRoot = view.waypointsRoot;
+    Text(unlock.gameObject(), "Label", RectSpec::Fill(4), 24, CREAM).SetText("DEV: every level done");
+  }
 }
 
 void BuildDialog(GameObject& canvas) {
