@@ -569,6 +569,7 @@ void GameStateMap::OnMenuButton(Zarn::MenuButtonEvent e) {
   }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the event bus hands events by value.
 void GameStateMap::OnButton(ButtonEvent e) {
   const std::string& id = e.id();
   if (id.size() < 3 || id.size() > 4 || id.compare(0, 2, "tp") != 0) return;

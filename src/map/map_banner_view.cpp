@@ -14,6 +14,7 @@ void MapBannerView::OnDisable() {
   Zarn::EventDispatcher::global.RemoveListener<MapProgressEvent>(this, &MapBannerView::OnMapProgress);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the event bus hands events by value.
 void MapBannerView::OnMapProgress(MapProgressEvent e) {
   engine::UIText* name = textLevelName.get();
   engine::UIText* details = textLevelDetails.get();

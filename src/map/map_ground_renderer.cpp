@@ -48,7 +48,8 @@ void Stamp(engine::Image& sheet, int tx, int ty, const engine::Image& piece) {
       for (int dy = 0; dy < SCALE; ++dy) {
         const int row = top + y * SCALE + dy;  // top-first rows of the sheet
         for (int dx = 0; dx < SCALE; ++dx) {
-          uint8_t* q = &dst[(static_cast<size_t>(row) * sheet.width() + left + x * SCALE + dx) * 4];
+          const size_t column = static_cast<size_t>(left) + static_cast<size_t>(x) * SCALE + static_cast<size_t>(dx);
+          uint8_t* q = &dst[(static_cast<size_t>(row) * static_cast<size_t>(sheet.width()) + column) * 4];
           for (int c = 0; c < 3; ++c) q[c] = static_cast<uint8_t>((p[c] * a + q[c] * (255 - a)) / 255);
           q[3] = 255;
         }
@@ -100,9 +101,13 @@ void MapGroundRenderer::RoadBetween(engine::Vec2Int from, engine::Vec2Int to, st
   }
 }
 
+size_t MapGroundRenderer::Index(engine::Vec2Int t) const {
+  return static_cast<size_t>(t.y - _min.y) * static_cast<size_t>(_max.x - _min.x) + static_cast<size_t>(t.x - _min.x);
+}
+
 MapGroundRenderer::Cell* MapGroundRenderer::CellAt(engine::Vec2Int t) {
   if (t.x < _min.x || t.y < _min.y || t.x >= _max.x || t.y >= _max.y) return nullptr;
-  return &_cells[static_cast<size_t>((t.y - _min.y) * (_max.x - _min.x) + (t.x - _min.x))];
+  return &_cells[Index(t)];
 }
 
 const MapGroundRenderer::Cell* MapGroundRenderer::CellAt(engine::Vec2Int t) const {
@@ -136,7 +141,7 @@ void MapGroundRenderer::Build(const MapGraph& graph) {
   for (int y = _min.y; y < _max.y; ++y) {
     for (int x = _min.x; x < _max.x; ++x) {
       if (const MapRegionRecord* region = graph.RegionAt({x, y})) {
-        _biomes[static_cast<size_t>((y - _min.y) * w + (x - _min.x))] = region->biome;
+        _biomes[Index({x, y})] = region->biome;
         CellAt({x, y})->entry = static_cast<int16_t>(EntryFor(region->biome, VariantAt(x, y)));
       }
     }
@@ -171,9 +176,7 @@ void MapGroundRenderer::Build(const MapGraph& graph) {
   for (int y = _min.y; y < _max.y; ++y) {
     for (int x = _min.x; x < _max.x; ++x) {
       Cell* c = CellAt({x, y});
-      if (c->road)
-        c->entry = static_cast<int16_t>(
-            EntryFor(_biomes[static_cast<size_t>((y - _min.y) * w + (x - _min.x))], 16 + c->joins));
+      if (c->road) c->entry = static_cast<int16_t>(EntryFor(_biomes[Index({x, y})], 16 + c->joins));
     }
   }
   ComposeSheet();

@@ -46,6 +46,7 @@ class MapGroundRenderer : public engine::WorldRenderer {
     int variant;  // 0..2 ground, or 16 + joins for a road piece
   };
 
+  size_t Index(engine::Vec2Int tile) const;  // of a tile inside the bounds
   Cell* CellAt(engine::Vec2Int tile);
   const Cell* CellAt(engine::Vec2Int tile) const;
   int EntryFor(BiomeID biome, int variant);

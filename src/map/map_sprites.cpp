@@ -37,7 +37,8 @@ engine::SpritePtr MapSprites::Enlarge(const engine::Sprite& source, int scale) {
       for (int dy = 0; dy < scale; ++dy) {
         const int dstRow = image.height() - 1 - (y * scale + dy);
         for (int dx = 0; dx < scale; ++dx) {
-          uint8_t* q = &dst[(static_cast<size_t>(dstRow) * image.width() + x * scale + dx) * 4];
+          const size_t column = static_cast<size_t>(x) * static_cast<size_t>(scale) + static_cast<size_t>(dx);
+          uint8_t* q = &dst[(static_cast<size_t>(dstRow) * static_cast<size_t>(image.width()) + column) * 4];
           q[0] = p[0];
           q[1] = p[1];
           q[2] = p[2];
@@ -69,6 +70,7 @@ engine::SpritePtr MapSprites::Get(std::string_view resourcePath) {
 
 std::vector<engine::SpritePtr> MapSprites::Frames(std::string_view folder, std::string_view name, int count) {
   std::vector<engine::SpritePtr> frames;
+  frames.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     frames.push_back(Get(std::string(folder) + "/" + std::string(name) + "_" + std::to_string(i)));
   }

@@ -271,7 +271,7 @@ void ShopView::SellItem(int index) {
   Achievements::CheckUnlocks_GoldAndItems(s);
 }
 
-void ShopView::Focus(ShopViewItem* slot) {
+void ShopView::FocusSlot(ShopViewItem* slot) {
   if (slot == nullptr) return;
   engine::EventSystem* events = engine::EventSystem::current();
   const bool already = events != nullptr && events->currentSelectedGameObject() == &slot->gameObject();
@@ -282,8 +282,8 @@ void ShopView::Focus(ShopViewItem* slot) {
   }
 }
 
-void ShopView::Select(int itemIndex) { Focus(BuySlot(itemIndex)); }
-void ShopView::SelectSell(int itemIndex) { Focus(SellSlot(itemIndex)); }
+void ShopView::Select(int itemIndex) { FocusSlot(BuySlot(itemIndex)); }
+void ShopView::SelectSell(int itemIndex) { FocusSlot(SellSlot(itemIndex)); }
 
 void ShopView::OnSetVisible(bool visible) {
   MusicManager* music = MusicManager::Get();

@@ -73,7 +73,7 @@ class ShopView : public View {
   void OnSlotSubmitted(const ShopViewItem* slot);
   void OnRefusedButton();
   static int IndexIn(const std::vector<engine::Handle<ShopViewItem>>& slots, const ShopViewItem* slot);
-  void Focus(ShopViewItem* slot);
+  void FocusSlot(ShopViewItem* slot);
   void SetText(const engine::Handle<engine::UIText>& text, const std::string& value);
 
   std::vector<engine::Handle<ShopViewItem>> _itemsToBuy, _itemsToSell;

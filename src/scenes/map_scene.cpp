@@ -426,16 +426,14 @@ void BuildShop(GameObject& canvas) {
     nav.selectOnRight = right;
     s->SetNavigation(nav);
   };
-  for (int i = 0; i < 12; ++i) {
-    const int row = i / 6, col = i % 6;
-    engine::Selectable* up = row == 0 ? nullptr : buy[static_cast<size_t>(i - 6)];
-    engine::Selectable* down = row == 0 ? buy[static_cast<size_t>(i + 6)] : sell[static_cast<size_t>(std::min(col, 4))];
-    link(buy[static_cast<size_t>(i)], up, down, col > 0 ? buy[static_cast<size_t>(i - 1)] : nullptr,
-         col < 5 ? buy[static_cast<size_t>(i + 1)] : nullptr);
+  for (size_t i = 0; i < 12; ++i) {
+    const size_t row = i / 6, col = i % 6;
+    engine::Selectable* up = row == 0 ? nullptr : buy[i - 6];
+    engine::Selectable* down = row == 0 ? buy[i + 6] : sell[std::min<size_t>(col, 4)];
+    link(buy[i], up, down, col > 0 ? buy[i - 1] : nullptr, col < 5 ? buy[i + 1] : nullptr);
   }
-  for (int i = 0; i < 5; ++i) {
-    link(sell[static_cast<size_t>(i)], buy[static_cast<size_t>(6 + i)], nullptr,
-         i > 0 ? sell[static_cast<size_t>(i - 1)] : nullptr, i < 4 ? sell[static_cast<size_t>(i + 1)] : nullptr);
+  for (size_t i = 0; i < 5; ++i) {
+    link(sell[i], buy[6 + i], nullptr, i > 0 ? sell[i - 1] : nullptr, i < 4 ? sell[i + 1] : nullptr);
   }
   shop._itemsBuyRoot = &buyRoot;
   shop._itemsSellRoot = &sellRoot;
