@@ -13,6 +13,8 @@
 #include "engine/scene.h"
 #include "engine/storage.h"
 #include "engine/ui/event_system.h"
+#include "foundation/event_dispatcher.h"
+#include "foundation/game_events.h"
 #include "game/game.h"
 #include "scenes/game_scenes.h"
 
@@ -57,6 +59,33 @@ void BM_TitleFrameSoftware(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TitleFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// The options screen over the title: framed panels, five pickers, the ribbon. Its frames are laid
+// out of one-pixel slices and fills, so the software renderer copies and fills everything.
+void BM_OptionsScreenFrameSoftware(benchmark::State& state) {
+  engine::Engine engine;
+  engine::OffscreenRenderer offscreen;
+  if (!offscreen.ok() || !BootToTitle(engine)) {
+    state.SkipWithError("could not boot to the title");
+    return;
+  }
+  Zarn::EventDispatcher::global.Send(Zarn::MenuButtonEvent(Zarn::ButtonID::OPTIONS));
+  for (int frame = 0; frame < 30; ++frame) engine.Tick(1.0f / 60);
+  offscreen.Render(true);
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    AllocScope scope;
+    offscreen.Render(true);
+    allocations += scope.allocations();
+  }
+  state.counters["drawCalls"] = offscreen.stats().drawCalls;
+  state.counters["sdlGeometry"] = offscreen.stats().geometryCalls;
+  state.counters["sdlFills"] = offscreen.stats().fillCalls;
+  state.counters["sdlCopies"] = offscreen.stats().copyCalls;
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_OptionsScreenFrameSoftware)->Unit(benchmark::kMillisecond);
 
 // What an idle title costs per frame: input, UI events, the whole update pass, and a render that
 // finds nothing changed.

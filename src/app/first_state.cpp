@@ -26,6 +26,16 @@ FirstState FirstState::Choose(bool developmentBuild, const Config& config) {
                        first.scene);
     first.scene.clear();
   }
+  if (const std::string state = config.GetString("state", ""); !state.empty()) {
+    if (state == "intro") {
+      first.id = Game::StateID::INTRO;
+    } else if (state == "ending") {
+      first.id = Game::StateID::ENDING;
+    } else if (state != "title") {
+      engine::Log::Error(
+          "Refused the state \"{0}\" of the config: only \"title\", \"intro\" and \"ending\" start this way.", state);
+    }
+  }
   std::string level = config.GetString("level", "");
   if (level.empty()) return first;
   if (!IsPlainLevelName(level)) {

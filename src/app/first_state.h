@@ -2,7 +2,8 @@
 // The first state the game plays: TITLE, or in a development build the level that the "config"
 // resource names under "level" (started directly, as from no waypoint, in the Desert). A
 // development build may also name a test scene under "scene" ("scene:motion_test"), which then
-// runs instead of any state.
+// runs instead of any state, or the intro or the ending under "state" ("state:ending"), to see
+// those screens without playing up to them.
 #include <optional>
 #include <string>
 

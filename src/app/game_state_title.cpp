@@ -1,5 +1,8 @@
 #include "app/game_state_title.h"
 
+#include "app/credits_view.h"
+#include "app/options_view.h"
+#include "app/tutorial_view.h"
 #include "app/view_title.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
@@ -11,7 +14,12 @@
 #include "presentation/audio/music_manager.h"
 #include "presentation/view.h"
 
-void GameStateTitle::DeclareInjections(Injector& in) { in.Inject(titleView); }
+void GameStateTitle::DeclareInjections(Injector& in) {
+  in.Inject(titleView);
+  in.Inject(tutorialView);
+  in.Inject(optionsView);
+  in.Inject(creditsView);
+}
 
 bool GameStateTitle::CanContinue() const { return _game->save.GetGender() != Gender::None; }
 
@@ -23,6 +31,9 @@ void GameStateTitle::Enter() {
     titleView->SetVisible(true);
     titleView->Refresh(CanContinue());
   }
+  if (tutorialView) tutorialView->SetVisible(false);
+  if (optionsView) optionsView->SetVisible(false);
+  if (creditsView) creditsView->SetVisible(false);
   Zarn::EventDispatcher::global.AddListener<Zarn::MenuButtonEvent>(this, &GameStateTitle::OnMenuButton);
   if (MusicManager* music = MusicManager::Get()) music->PlayMusic(_game->musics.title);
   if (titleView) titleView->SelectEntry(0);
@@ -58,9 +69,13 @@ void GameStateTitle::OnMenuButton(Zarn::MenuButtonEvent e) {
       break;
     }
     case Zarn::ButtonID::OPTIONS:
+      if (optionsView) optionsView->SetVisible(true);
+      break;
     case Zarn::ButtonID::TUTORIAL:
+      if (tutorialView) tutorialView->SetVisible(true);
+      break;
     case Zarn::ButtonID::CREDITS:
-      if (titleView != nullptr) titleView->ShowComingSoon(e.id);
+      if (creditsView) creditsView->SetVisible(true);
       break;
     case Zarn::ButtonID::QUIT:
       // Silence at once: the quit takes effect only after the frame.

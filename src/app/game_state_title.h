@@ -6,6 +6,9 @@
 #include "game/game_state.h"
 
 class ViewTitle;
+class TutorialView;
+class OptionsView;
+class CreditsView;
 
 class GameStateTitle : public GameState {
  public:
@@ -13,9 +16,10 @@ class GameStateTitle : public GameState {
 
   explicit GameStateTitle(Game* game) : GameState(game, "Title") {}
 
-  // TODO(options), TODO(tutorial), TODO(credits): their views join here; until then the title
-  // view shows a coming-soon panel for them.
   engine::Handle<ViewTitle> titleView;
+  engine::Handle<TutorialView> tutorialView;
+  engine::Handle<OptionsView> optionsView;
+  engine::Handle<CreditsView> creditsView;
   void DeclareInjections(Injector& in) override;
 
   bool CanContinue() const;

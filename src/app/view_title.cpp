@@ -1,6 +1,5 @@
 #include "app/view_title.h"
 
-#include "app/coming_soon_view.h"
 #include "engine/localization.h"
 #include "engine/time.h"
 #include "engine/ui/event_system.h"
@@ -22,32 +21,23 @@ void ViewTitle::SelectEntry(int index) {
 
 void ViewTitle::Start() {
   View::Start();
-  if (ComingSoonView* panel = comingSoonView.get()) AddChild(panel);
-}
-
-void ViewTitle::ShowComingSoon(Zarn::ButtonID entry) {
-  ComingSoonView* panel = comingSoonView.get();
-  if (panel == nullptr) return;
-  switch (entry) {
-    case Zarn::ButtonID::TUTORIAL:
-      _comingSoonEntry = ENTRY_TUTORIAL;
-      panel->Open("BTN_TUTORIAL");
-      break;
-    case Zarn::ButtonID::OPTIONS:
-      _comingSoonEntry = ENTRY_OPTIONS;
-      panel->Open("BTN_OPTIONS");
-      break;
-    case Zarn::ButtonID::CREDITS:
-      _comingSoonEntry = ENTRY_CREDITS;
-      panel->Open("BTN_CREDITS");
-      break;
-    default:
-      break;
-  }
+  if (TutorialView* tutorial = tutorialView.get()) AddChild(tutorial);
+  if (OptionsView* options = optionsView.get()) AddChild(options);
+  if (CreditsView* credits = creditsView.get()) AddChild(credits);
 }
 
 void ViewTitle::ChildFinished(INode* child) {
-  SelectEntry(child == comingSoonView.get() ? _comingSoonEntry : ENTRY_PLAY);
+  if (child != nullptr && child == optionsView.get()) {
+    // The language may have changed.
+    RefreshText();
+    SelectEntry(ENTRY_OPTIONS);
+  } else if (child != nullptr && child == tutorialView.get()) {
+    SelectEntry(ENTRY_TUTORIAL);
+  } else if (child != nullptr && child == creditsView.get()) {
+    SelectEntry(ENTRY_CREDITS);
+  } else {
+    SelectEntry(ENTRY_PLAY);
+  }
 }
 
 void ViewTitle::OnEnable() {

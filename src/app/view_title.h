@@ -1,15 +1,16 @@
 #pragma once
-// The title menu: play (continue or new game), how to play, options, credits and quit. The play
-// entry reads "continue" when a game exists and "start game" otherwise; keys and pad are ignored
-// for a moment after it appears, so a key still held from the previous screen does not start a
-// game. Entries whose screens are not built yet open the coming-soon panel.
+// The title menu: play (continue or new game), how to play, options, credits and quit, with the
+// three screens it opens as child nodes. The play entry reads "continue" when a game exists and
+// "start game" otherwise; keys and pad are ignored for a moment after it appears, so a key still
+// held from the previous screen does not start a game. A closing screen hands the selection back
+// to the entry that opened it.
+#include "app/credits_view.h"
+#include "app/options_view.h"
+#include "app/tutorial_view.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
-#include "foundation/game_events.h"
 #include "presentation/view.h"
 #include "toolkit/menu.h"
-
-class ComingSoonView;
 
 class ViewTitle : public View {
  public:
@@ -22,14 +23,14 @@ class ViewTitle : public View {
 
   engine::UIText* textNewOrContinue = nullptr;
   engine::Handle<Zarn::Menu> menu;
-  engine::Handle<ComingSoonView> comingSoonView;
+  engine::Handle<TutorialView> tutorialView;
+  engine::Handle<OptionsView> optionsView;
+  engine::Handle<CreditsView> creditsView;
   float timeBeforeEnableInput = 2.6f;
 
   void Refresh(bool canContinue);
   void SelectEntry(int index);
   bool canContinue() const { return _canContinue; }
-  // TODO(options), TODO(tutorial), TODO(credits): their screens replace the panel.
-  void ShowComingSoon(Zarn::ButtonID entry);
   void ChildFinished(INode* child) override;
 
  protected:
@@ -44,5 +45,4 @@ class ViewTitle : public View {
   float _remainingTimeBeforeEnableInput = 0;
   bool _canContinue = false;
   int _languageConnection = 0;
-  int _comingSoonEntry = ENTRY_PLAY;
 };

@@ -506,6 +506,9 @@ int App::Run() {
         // A load completing next frame (start-up, a scene switch) waits for nothing: the screen
         // the player waits for comes that much sooner.
         if (MainThreadQueue::HasPending()) continue;
+        // A headless run on a fixed time step has no one to show frames to: it runs as fast as
+        // it can, so scripted runs take seconds, not the minutes they describe.
+        if (app.window == nullptr && config.headless && config.fixedDeltaTime > 0) continue;
         std::this_thread::sleep_until(frameStart + kFramePeriod -
                                       (presented && app.vsync ? kVsyncMargin : std::chrono::nanoseconds(0)));
       }

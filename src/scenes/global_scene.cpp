@@ -1,3 +1,4 @@
+#include "app/achievement_toast.h"
 #include "app/save_warning_view.h"
 #include "engine/audio/audio.h"
 #include "engine/camera.h"
@@ -10,7 +11,9 @@
 #include "presentation/audio/game_audio_mixer.h"
 #include "presentation/audio/music_manager.h"
 #include "presentation/cam_effect_fade.h"
+#include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
+#include "scenes/screen_parts.h"
 #include "toolkit/fade_view.h"
 #include "toolkit/menu_sounds.h"
 #include "toolkit/ui_builder.h"
@@ -71,4 +74,37 @@ void BuildGlobalScene(engine::Scene& scene) {
   message.SetRaycastTarget(false);
   warningCanvas.SetActive(false);
   warning.message = &message;
+
+  // Achievement notices, in the top right corner (clear of the screens' ribbons), over every screen
+  // and the fade but under a save warning; they never take a pointer press.
+  engine::GameObject& toastCanvas = ui::CreateCanvas(scene, "Toast Canvas", 1050);
+  auto& toast = toastCanvas.AddComponent<AchievementToast>();
+  engine::GameObject& toastPanel =
+      screens::AddFrame(toastCanvas, "Toast", {{1, 1}, {1, 1}, {1, 1}, {-24, toast.shownY}, {720, 150}},
+                        screens::Sprite("Sprites/Ui/panel_dark"));
+  screens::AddPicture(toastPanel, "Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {72, 72}},
+                      screens::Sprite("Sprites/Ui/check"), true);
+  ui::TextStyle heading;
+  heading.size = 24;
+  heading.face = engine::FontFace::Bold;
+  heading.color = ui::palette::Accent;
+  heading.alignment = engine::TextAnchor::MiddleLeft;
+  screens::AddTranslated(toastPanel, "Heading", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, 40}, {560, 32}}, "ACH_UNLOCKED",
+                         heading);
+  ui::TextStyle name = heading;
+  name.size = 36;
+  name.color = ui::palette::Paper;
+  toast.nameText = &ui::AddText(toastPanel, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, 2}, {560, 44}}, "", name)
+                        .gameObject()
+                        .AddComponent<LocalizedText>();
+  ui::TextStyle description = heading;
+  description.size = 24;
+  description.face = engine::FontFace::Regular;
+  description.color = ui::palette::Muted;
+  toast.descriptionText =
+      &ui::AddText(toastPanel, "Description", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, -40}, {560, 36}}, "", description)
+           .gameObject()
+           .AddComponent<LocalizedText>();
+  toast.panel = &toastPanel;
+  toastPanel.SetActive(false);
 }

@@ -45,6 +45,10 @@ TEST(GameFirstState, TitleUnlessADevelopmentBuildNamesAPlainLevel) {
       {true, "level:Levels/5x5_coin", Game::StateID::TITLE, "", true},
       {true, "level:a\\b", Game::StateID::TITLE, "", true},
       {true, "level:5x5_no_such_level", Game::StateID::TITLE, "", true},
+      {true, "state:ending", Game::StateID::ENDING, "", false},
+      {true, "state:intro", Game::StateID::INTRO, "", false},
+      {false, "state:ending", Game::StateID::TITLE, "", false},
+      {true, "state:map", Game::StateID::TITLE, "", true},
   };
   for (const auto& c : cases) {
     engine::LogCapture log;

@@ -10,11 +10,32 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <vector>
+
+namespace {
+
+// The folders made by this process, removed when it ends.
+struct Folders {
+  std::vector<std::filesystem::path> made;
+  ~Folders() {
+    std::error_code ec;
+    for (const auto& folder : made) std::filesystem::remove_all(folder, ec);
+  }
+};
+Folders& MadeFolders() {
+  static Folders folders;
+  return folders;
+}
+
+}  // namespace
 
 std::string TempFolder(const std::string& name) {
-  auto folder = std::filesystem::temp_directory_path() / ("gridbound-e2e-" + name);
+  // The process id keeps runs of several checkouts on one machine out of each other's files.
+  auto folder = std::filesystem::temp_directory_path() /
+                ("gridbound-e2e-" + std::to_string(static_cast<long>(getpid())) + "-" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
+  MadeFolders().made.push_back(folder);
   return folder.string();
 }
 

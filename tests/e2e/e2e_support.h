@@ -32,7 +32,7 @@ struct RunOptions {
 
 GameRun RunGame(const std::vector<std::string>& args, const RunOptions& options = {});
 
-// A fresh, empty temporary folder for this test.
+// A fresh, empty temporary folder for this test, this process's own.
 std::string TempFolder(const std::string& name);
 
 // Index of the first line at or after `from` that contains `fragment`, or -1.

@@ -24,7 +24,7 @@ int CountLines(const GameRun& run, const std::string& fragment) {
 
 TEST(Level, TheCoinIsSolvedWithKeysAndMouseAndTheSaveMarksItDone) {
   const std::string dir = TempFolder("solve-coin");
-  GameRun run = RunGame({"--headless", "--frames", "1690", "--fixed-dt", "0.0166667", "--seed", "7", "--data-dir",
+  GameRun run = RunGame({"--headless", "--frames", "1760", "--fixed-dt", "0.0166667", "--seed", "7", "--data-dir",
                          dir + "/data", "--script", std::string(GRIDBOUND_E2E_DIR) + "/scripts/solve_coin.txt"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;

@@ -27,7 +27,7 @@ int CountLines(const GameRun& run, const std::string& fragment) {
 TEST(Map, TheFirstLevelWonOpensTheNextAndARestartContinuesWhereTheHeroStood) {
   const std::string dir = TempFolder("map-first-level");
   const std::string scripts = std::string(GRIDBOUND_E2E_DIR) + "/scripts/";
-  GameRun first = RunGame({"--headless", "--frames", "2200", "--fixed-dt", "0.0166667", "--seed", "7", "--data-dir",
+  GameRun first = RunGame({"--headless", "--frames", "2270", "--fixed-dt", "0.0166667", "--seed", "7", "--data-dir",
                            dir + "/data", "--script", scripts + "map_first_level.txt"});
   ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;

@@ -26,26 +26,26 @@ TEST(Pad, AScriptedGamepadDrivesTheTitleMenuIntoANewGame) {
   std::string dir = TempFolder("pad");
   std::string panel = dir + "/panel.png";
   std::string title = dir + "/title.png";
-  GameRun run = RunGame({"--headless", "--frames", "700", "--fixed-dt", "0.0166667", "--data-dir", dir + "/data",
+  GameRun run = RunGame({"--headless", "--frames", "860", "--fixed-dt", "0.0166667", "--data-dir", dir + "/data",
                          "--script", std::string(GRIDBOUND_E2E_DIR) + "/scripts/title_by_pad.txt", "--screenshot",
                          "300:" + panel, "--screenshot", "375:" + title});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
 
-  // Frame 300: the Options panel is open with its back button selected (left of its label, in
-  // the middle of the picture, 150 px below its centre).
+  // Frame 300: the options screen is open with its sound row selected (its left end, 250 px
+  // below the top of the picture's middle, before the row's name).
   auto shot = engine::Image::LoadPng(panel);
   ASSERT_TRUE(shot.has_value());
-  EXPECT_TRUE(IsSelectedButtonColour(*shot, 960 - 170, 540 + 150)) << "the coming-soon panel's back button";
+  EXPECT_TRUE(IsSelectedButtonColour(*shot, 440, 280)) << "the options screen's sound row";
   // Frame 375: closed again with B; the selection went back to Options, then up once to How to play.
   auto back = engine::Image::LoadPng(title);
   ASSERT_TRUE(back.has_value());
   const int menuX = static_cast<int>(0.71f * 1920) - 220;  // left of the label
   EXPECT_TRUE(IsSelectedButtonColour(*back, menuX, 540 - (240 - 190) + 116)) << "How to play selected";
-  EXPECT_FALSE(IsSelectedButtonColour(*back, 960 - 170, 540 + 150)) << "the panel is gone";
+  EXPECT_FALSE(IsSelectedButtonColour(*back, 440, 280)) << "the options screen is gone";
 
-  // Play, then the hero: title → intro → map, and a new game written with the boy.
+  // Play, the story, then the hero: title → intro → map, and a new game written with the boy.
   int switches = 0;
   for (const auto& line : run.lines) switches += line.find("State change took ") != std::string::npos ? 1 : 0;
   EXPECT_EQ(switches, 3) << run.output;
