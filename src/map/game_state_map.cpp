@@ -128,6 +128,9 @@ void GameStateMap::Unload() {
 void GameStateMap::UnlockLevels() {
   ViewMap* map = view.get();
   if (map == nullptr) return;
+  // Read afresh from the save each time: within a game the biomes reached only grow, and a new
+  // game started in the same run begins with its own.
+  _accessibleBiomes.clear();
   Save& save = _game->save;
   bool previousDone = true;
   for (int i = 0; i < map->GetWaypointCount(); ++i) {
@@ -155,6 +158,7 @@ void GameStateMap::InitializePopupTeleport() {
   ViewMap* map = view.get();
   PopupTeleport* popup = popupTeleport.get();
   if (map == nullptr || popup == nullptr) return;
+  popup->LockAll();
   for (const auto& handle : map->teleporters()) {
     const Waypoint* w = handle.get();
     if (w == nullptr) continue;

@@ -131,7 +131,7 @@ class GameStateMap : public GameState {
   Story _story;
   State _state = State::None;
   State _nextState = State::None;
-  std::vector<BiomeID> _accessibleBiomes;
+  std::vector<BiomeID> _accessibleBiomes;  // from the save, each time the map loads
   std::shared_ptr<Timeline> _animShopToMap, _animTeleport, _animMapToShop;
   engine::Handle<ViewMapPlayer> _mapPlayer;
   int _activeWaypointConnection = 0;

@@ -16,6 +16,7 @@ void PopupTeleport::Collect() {
   _texts.clear();
   _buttons.clear();
   _textColors.clear();
+  _built.clear();
   engine::GameObject* root = buttonsRoot.get();
   if (root == nullptr) return;
   std::vector<engine::Button*> buttons;
@@ -26,6 +27,14 @@ void PopupTeleport::Collect() {
     _buttons.emplace_back(b);
     _texts.emplace_back(b->gameObject().GetComponentInChildren<engine::UIText>(true));
     _textColors.emplace_back(b->GetComponent<Zarn::SelectedTextColor>());
+    Built built;
+    if (const engine::UIText* t = _texts.back().get()) {
+      built.text = t->text();
+      built.color = t->color();
+    }
+    if (const Zarn::SelectedTextColor* c = _textColors.back().get()) built.notSelectedColor = c->notSelectedColor;
+    built.interactable = b->interactable();
+    _built.push_back(std::move(built));
     if (auto* notifier = b->GetComponent<Zarn::SelectionNotifier>()) {
       notifier->onSelected.Connect([self, index](engine::GameObject&) {
         if (PopupTeleport* p = self.get()) p->OnItemSelected(index);
@@ -46,6 +55,18 @@ void PopupTeleport::Unlock(int index, const std::string& text) {
   }
   if (Zarn::SelectedTextColor* c = _textColors[static_cast<size_t>(index)].get()) c->notSelectedColor = unlockedColor;
   if (engine::Button* b = button(index)) b->SetInteractable(true);
+}
+
+void PopupTeleport::LockAll() {
+  for (size_t i = 0; i < _built.size(); ++i) {
+    const Built& built = _built[i];
+    if (engine::UIText* t = _texts[i].get()) {
+      t->SetColor(built.color);
+      t->SetText(built.text);
+    }
+    if (Zarn::SelectedTextColor* c = _textColors[i].get()) c->notSelectedColor = built.notSelectedColor;
+    if (engine::Button* b = _buttons[i].get()) b->SetInteractable(built.interactable);
+  }
 }
 
 void PopupTeleport::Select(int index) {

@@ -18,6 +18,9 @@ class PopupTeleport : public View {
   std::string navigationSound = "UI_NAVIGATE";
 
   void Unlock(int index, const std::string& text);
+  // Every destination back as the scene built it (locked), before the map unlocks the ones a
+  // save has reached: a new game in the same run starts with none of the last game's.
+  void LockAll();
   void Select(int index);
   void SubmitCurrentSelection();
   void OnItemSelected(int index);
@@ -36,6 +39,12 @@ class PopupTeleport : public View {
   std::vector<engine::Handle<engine::UIText>> _texts;
   std::vector<engine::Handle<engine::Button>> _buttons;
   std::vector<engine::Handle<Zarn::SelectedTextColor>> _textColors;
+  struct Built {
+    std::string text;
+    engine::Color color, notSelectedColor;
+    bool interactable = false;
+  };
+  std::vector<Built> _built;
   int _currentSelection = 0;
   bool _muteNavigationSound = false;
 };

@@ -177,6 +177,17 @@ TEST_F(GameStateMapTest, LaterWaypointsFollowTheNearestEarlierLevelThatIsNotAQue
   }
 }
 
+TEST_F(GameStateMapTest, ANewGameInTheSameRunReachesOnlyItsOwnBiomes) {
+  for (const char* id : {"l1", "l2"}) game.save.GetLevel(id).done = true;
+  StartOnMap();
+  EXPECT_EQ(Map().accessibleBiomes(), (std::vector<BiomeID>{BiomeID::Village, BiomeID::Plain}));
+  Map().Exit();
+  Map().Unload();
+  game.save = Save();
+  Map().Load();
+  EXPECT_EQ(Map().accessibleBiomes(), (std::vector<BiomeID>{BiomeID::Village}));
+}
+
 TEST_F(GameStateMapTest, ASavedPlaceThatIsGoneOrClosedPutsTheHeroAtTheStart) {
   StartOnMap();
   struct Case {
