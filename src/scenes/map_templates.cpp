@@ -156,7 +156,6 @@ ViewMapPlayer& BuildHero(engine::GameObject& parent) {
   if (engine::Resources::Resolve("Sprites/Heroes/boy/idle_0", {".json", ".png"})) {
     animator.SetController(HeroController());
   } else {
-    // TODO(art): the heroes' map frames.
     engine::Log::Warning("The heroes' map frames are missing; the hero is not drawn on the map.");
   }
   hero.figure = &renderer;

@@ -19,6 +19,8 @@
 #include "level/anim_win_events.h"
 #include "level/grid_input_labels.h"
 #include "level/level_name_view.h"
+#include "level/quest_lose_reminder_view.h"
+#include "level/quest_reminder_view.h"
 #include "level/view_pause.h"
 #include "map/dialog_view.h"
 #include "map/map_banner_view.h"
@@ -195,6 +197,24 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
       controls->label->SetText(engine::Localization::Translate(key));
       check("Level", key);
     }
+    // ... and a quest level's reminder and lost-quest notice with every condition's text.
+    QuestReminderView* reminder = View::binder.Find<QuestReminderView>();
+    QuestLoseReminderView* lostQuest = View::binder.Find<QuestLoseReminderView>();
+    ASSERT_NE(reminder, nullptr);
+    ASSERT_NE(lostQuest, nullptr);
+    reminder->SetVisible(true);
+    lostQuest->SetVisible(true);
+    for (const char* key : {"quest_condition_timer", "quest_condition_noitem", "quest_condition_perfect",
+                            "quest_condition_troll", "quest_condition_default"}) {
+      reminder->Setup(engine::Localization::Translate(key), false);
+      lostQuest->SetText(engine::Localization::Translate(key));
+      check("Level", key);
+    }
+    reminder->Setup("", true);
+    reminder->SetRemainingTime(5999);
+    check("Level", "(quest timer)");
+    reminder->SetVisible(false);
+    lostQuest->SetVisible(false);
     EXPECT_GT(laidOut, 50) << "the texts were laid out with a real font";
   }
   engine::Localization::SetCurrentLanguage("English");
