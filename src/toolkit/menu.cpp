@@ -8,16 +8,18 @@ namespace Zarn {
 
 void Menu::Start() {
   _started = true;
-  _selectables.clear();
-  gameObject().GetComponentsInChildren<IZarnSelectable>(_selectables);
+  std::vector<IZarnSelectable*> entries;
+  gameObject().GetComponentsInChildren<IZarnSelectable>(entries);
+  _controls.clear();
+  for (IZarnSelectable* entry : entries) _controls.emplace_back(entry->GetSelectable());
   const int n = count();
   for (int i = 0; i < n; ++i) {
-    engine::Selectable* control = item(i)->GetSelectable();
+    engine::Selectable* control = this->control(i);
     if (control == nullptr) continue;
     engine::Navigation nav = engine::Navigation::DefaultNavigation();
     nav.mode = engine::Navigation::Mode::Explicit;
-    engine::Selectable* previous = i > 0 || loop ? item(GetPrevIndex(i, n))->GetSelectable() : nullptr;
-    engine::Selectable* next = i < n - 1 || loop ? item(GetNextIndex(i, n))->GetSelectable() : nullptr;
+    engine::Selectable* previous = i > 0 || loop ? this->control(GetPrevIndex(i, n)) : nullptr;
+    engine::Selectable* next = i < n - 1 || loop ? this->control(GetNextIndex(i, n)) : nullptr;
     if (vertical) {
       nav.selectOnUp = previous;
       nav.selectOnDown = next;
@@ -26,10 +28,16 @@ void Menu::Start() {
       nav.selectOnRight = next;
     }
     control->SetNavigation(nav);
-    item(i)->SetSelectionChangeHandler(
+    entries[static_cast<size_t>(i)]->SetSelectionChangeHandler(
         [this](bool isSelected, engine::Transform& tr) { SelectionChanged(isSelected, tr); });
   }
   SelectItem(_indexOnStart);
+}
+
+void Menu::OnDestroy() {
+  for (const engine::Handle<engine::Selectable>& control : _controls) {
+    if (auto* entry = dynamic_cast<IZarnSelectable*>(control.get())) entry->SetSelectionChangeHandler({});
+  }
 }
 
 void Menu::Select(int index) {
@@ -43,15 +51,15 @@ void Menu::Select(int index) {
 void Menu::SelectItem(int index) {
   _noNavigationAudio = true;
   if (index >= 0 && index < count()) {
-    if (engine::Selectable* control = item(index)->GetSelectable()) control->Select();
+    if (engine::Selectable* entry = control(index)) entry->Select();
   }
   _noNavigationAudio = false;
 }
 
 int Menu::selectedIndex() const {
   for (int i = 0; i < count(); ++i) {
-    engine::Selectable* control = item(i)->GetSelectable();
-    if (control != nullptr && control->isSelected()) return i;
+    engine::Selectable* entry = control(i);
+    if (entry != nullptr && entry->isSelected()) return i;
   }
   return -1;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/object.h"
 #include "engine/transform.h"
 #include "toolkit/zarn_selectable.h"
 
@@ -32,18 +33,22 @@ class Menu : public engine::Component {
   static int GetNextIndex(int i, int count) { return (i + 1) % count; }
 
   bool started() const { return _started; }
-  int count() const { return static_cast<int>(_selectables.size()); }
-  IZarnSelectable* item(int index) const { return _selectables[static_cast<size_t>(index)]; }
+  int count() const { return static_cast<int>(_controls.size()); }
+  // The entry's control, or nullptr once its object is gone.
+  engine::Selectable* control(int index) const { return _controls[static_cast<size_t>(index)].get(); }
   // The index of the selected entry, or -1.
   int selectedIndex() const;
 
  protected:
   void Start() override;
+  // Entries may outlive the menu: they must not call into a freed object.
+  void OnDestroy() override;
 
  private:
   void SelectionChanged(bool isSelected, engine::Transform& tr);
 
-  std::vector<IZarnSelectable*> _selectables;  // collected at start, in hierarchy order
+  // Collected at start, in hierarchy order; handles, since an entry may be destroyed later.
+  std::vector<engine::Handle<engine::Selectable>> _controls;
   int _indexOnStart = 0;
   bool _started = false;
   bool _noNavigationAudio = false;

@@ -105,6 +105,34 @@ TEST_F(MenuTest, StartLinksTheEntriesWithOrWithoutWrap) {
   }
 }
 
+// An entry taken out of a started menu (its object destroyed) is skipped from then on.
+TEST_F(MenuTest, AnEntryDestroyedAfterTheStartIsSkipped) {
+  Menu& menu = BuildMenu(3);
+  world.Frame();
+  ASSERT_EQ(menu.selectedIndex(), 0);
+  engine::DestroyImmediate(&buttons[0]->gameObject());
+  buttons.erase(buttons.begin());
+  EXPECT_EQ(menu.selectedIndex(), -1);
+  menu.Select(0);
+  EXPECT_EQ(menu.selectedIndex(), -1) << "the gone entry selects nothing";
+  menu.Select(2);
+  EXPECT_EQ(menu.selectedIndex(), 2);
+  EXPECT_TRUE(buttons[1]->isSelected());
+}
+
+// The menu component removed while its entries stay: moving between them no longer reaches it.
+TEST_F(MenuTest, EntriesOutlivingTheirMenuNoLongerCallIt) {
+  Menu& menu = BuildMenu(2);
+  world.Frame();
+  engine::Destroy(&menu);
+  world.Frame();
+  const int before = heard.navigationSounds;
+  buttons[1]->Select();
+  buttons[0]->Select();
+  EXPECT_EQ(heard.navigationSounds, before);
+  EXPECT_TRUE(buttons[0]->isSelected());
+}
+
 TEST_F(MenuTest, KeysMoveWithWrapSkipDisabledEntriesAndSoundOncePerMove) {
   Menu& menu = BuildMenu(4);
   menu.Select(1);  // before the start: done at the start, silently
