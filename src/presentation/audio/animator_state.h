@@ -1,7 +1,6 @@
 #pragma once
-// What a sound needs to know of an animator: the name of the state it is in on a layer.
-// TODO(animator): the engine's animator implements this once it lands; until then any component
-// on the object can.
+// What a sound needs to know of an animator: the name of the state it is in on a layer. The
+// engine's animator is read directly; a component that animates by other means answers this.
 #include <string_view>
 
 class IAnimatorState {
