@@ -1,6 +1,7 @@
 #pragma once
 // The most recent inputs, oldest first, for recognising typed sequences (cheat codes and the
-// like). The game keeps one of 16 entries; nothing in the game pushes to it yet.
+// like). The game keeps one of 16 entries.
+// TODO(input): nothing pushes to it; the input manager's update is where the game's inputs enter.
 #include <initializer_list>
 #include <span>
 
