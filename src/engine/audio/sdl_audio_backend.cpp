@@ -41,9 +41,8 @@ struct SdlAudioBackend::Impl {
   std::mutex lock;
   std::condition_variable loaded;
   std::unordered_map<std::string, Mix_Music*> musics;  // nullptr: could not be loaded
-  // Every loaded track carries a synthesiser with the whole sound font, so only the last few
-  // played stay loaded. Most recent last.
-  static constexpr size_t MAX_LOADED_MUSICS = 3;
+  // Every loaded track carries a synthesiser with the whole sound font (about 8 MB), so only the
+  // last few played or loaded stay loaded. Most recent last.
   std::deque<std::string> recent;
   std::deque<std::string> queue;
   std::string loading;  // the file the loader is on
@@ -77,7 +76,7 @@ struct SdlAudioBackend::Impl {
       guard.unlock();
       Mix_Music* music = Load(loading);
       guard.lock();
-      musics.emplace(loading, music);
+      Keep(loading, music);
       loading.clear();
       loaded.notify_all();
     }
@@ -101,7 +100,19 @@ struct SdlAudioBackend::Impl {
     guard.unlock();
     Mix_Music* music = Load(file);
     guard.lock();
-    musics.emplace(file, music);
+    return Keep(file, music);
+  }
+
+  // With the lock: files the game uses as loaded, in `recent` (so the limit counts a track that
+  // was loaded ahead and never played); the music to use for the file.
+  Mix_Music* Keep(const std::string& file, Mix_Music* music) {
+    auto [it, inserted] = musics.emplace(file, music);
+    if (!inserted) {
+      // Loaded twice at once (a play that did not wait for a preload queued meanwhile).
+      if (music != nullptr && music != it->second) Mix_FreeMusic(music);
+      return it->second;
+    }
+    if (music != nullptr && std::find(recent.begin(), recent.end(), file) == recent.end()) recent.push_back(file);
     return music;
   }
 
@@ -110,7 +121,7 @@ struct SdlAudioBackend::Impl {
     std::lock_guard<std::mutex> guard(lock);
     recent.erase(std::remove(recent.begin(), recent.end(), current), recent.end());
     recent.push_back(current);
-    while (recent.size() > MAX_LOADED_MUSICS) {
+    while (recent.size() > static_cast<size_t>(MAX_LOADED_MUSICS)) {
       const std::string oldest = recent.front();
       recent.pop_front();
       if (auto it = musics.find(oldest); it != musics.end()) {
@@ -242,6 +253,13 @@ void SdlAudioBackend::PreloadMusic(const AudioClip& clip) {
 }
 
 bool SdlAudioBackend::LoadMusicNow(const std::string& file) { return _impl->midi && _impl->Get(file) != nullptr; }
+
+int SdlAudioBackend::loadedMusicCount() const {
+  std::lock_guard<std::mutex> guard(_impl->lock);
+  int count = 0;
+  for (const auto& [file, music] : _impl->musics) count += music != nullptr ? 1 : 0;
+  return count;
+}
 
 void SdlAudioBackend::PlayMusic(const AudioClip& clip, bool loop, float volume) {
   Mix_HaltMusic();

@@ -15,6 +15,8 @@ class SdlAudioBackend final : public AudioBackend {
  public:
   static constexpr int SAMPLE_RATE = 44100;
   static constexpr const char* DEFAULT_SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+  // Every loaded track carries a synthesiser with the whole sound font: only this many stay.
+  static constexpr int MAX_LOADED_MUSICS = 3;
 
   // Opens the default device; nullptr, with the reason in `error`, when there is none. Needs
   // SDL started. `soundFont` empty: GRIDBOUND_SOUND_FONT from the environment, else the default.
@@ -37,6 +39,8 @@ class SdlAudioBackend final : public AudioBackend {
   void PreloadMusic(const AudioClip& clip) override;
   // Loads (and keeps) a music file now; false when it cannot.
   bool LoadMusicNow(const std::string& file);
+  // Music files held loaded (at most MAX_LOADED_MUSICS once a track has played since).
+  int loadedMusicCount() const;
 
  private:
   SdlAudioBackend();
