@@ -1,12 +1,15 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
 namespace {
 LogCapture* g_capture = nullptr;
 LogLevel g_minimumPrinted = LogLevel::Info;
+// The music loader logs from its own thread.
+std::mutex g_writeLock;
 
 const char* Prefix(LogLevel level) {
   switch (level) {
@@ -22,6 +25,7 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+  std::lock_guard<std::mutex> guard(g_writeLock);
   bool print = level >= g_minimumPrinted;
   if (g_capture != nullptr) {
     g_capture->_lines.push_back({level, std::string(text)});
