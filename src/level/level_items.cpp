@@ -76,6 +76,8 @@ void LevelItems::DropItem(ItemID itemID, float dropLifeTime) {
   const engine::Vec2Int pick = _candidates[static_cast<size_t>(i)];
   const Drop drop{itemID, pick.x == 1, pick.y, _now + static_cast<double>(dropLifeTime)};
   _activeDrops.push_back(drop);
+  // Scripts and bug reports find the drop by this line.
+  engine::Log::Info("{0} fell on {1} {2}.", ToString(itemID), drop.isRow ? "row" : "column", drop.lineIndex);
   if (_host != nullptr) {
     _host->ShowItemOnLine(drop.isRow, drop.lineIndex, itemID);
     _host->PlaySound("SPAWN_ITEM");
@@ -120,7 +122,7 @@ void LevelItems::OnGiveItem(ItemID item) {
   if (auto it = std::find(_pendingLoots.begin(), _pendingLoots.end(), item); it != _pendingLoots.end()) {
     _pendingLoots.erase(it);
   }
-  _inventory.Add(item);
+  if (_inventory.Add(item)) engine::Log::Info("{0} went into the inventory.", ToString(item));
   if (_host == nullptr) return;
   _host->OnInventoryChanged(_inventory);
   _host->PlaySound("LOOT_ITEM");
@@ -165,6 +167,7 @@ bool LevelItems::UseItem(int index) {
     if (_host != nullptr) _host->PlaySound("UI_REFUSE");
     return false;
   }
+  engine::Log::Info("{0} used.", ToString(item));
   switch (item) {
     case ItemID::HeartHalf:
       Heal(1);
@@ -226,6 +229,7 @@ void LevelItems::UseTargettedItem(engine::Vec2Int cell) {
     return;
   }
   RemoveAt(_itemInUseIndex);
+  engine::Log::Info("{0} struck cell ({1}, {2}).", ToString(item), cell.x, cell.y);
   // Disarmed before the strike: lines the thunder finds may end the level.
   CancelItemUse();
   if (_host != nullptr) {
