@@ -53,6 +53,8 @@ class InventoryView;
 class LevelNameView;
 class MonsterBoxView;
 class PlayerLifeView;
+class QuestLoseReminderView;
+class QuestReminderView;
 class SpriteGridView;
 class ViewPause;
 
@@ -87,6 +89,8 @@ class GameStateLevel : public GameState,
   engine::Handle<InventoryView> inventoryView;
   engine::Handle<InventoryFullFeedback> inventoryFullFeedback;
   engine::Handle<InventoryHudView> inventoryHud;
+  engine::Handle<QuestReminderView> questReminderView;
+  engine::Handle<QuestLoseReminderView> questLooseReminderView;
   void DeclareInjections(Injector& in) override;
 
   using GameState::Setup;
@@ -247,7 +251,12 @@ class GameStateLevel : public GameState,
   bool _mustResume = false;
   float _gameTimer = 0;
   bool _userMadeFirstInput = false;
-  bool _questFailed = false;  // TODO(quests): the quest model's hasFailed
+  // Whether this level's quest is lost: the shared quest model's hasFailed (kept here too when
+  // the game has no quest model, as in tests of the level alone).
+  bool _questFailed = false;
+  bool QuestFailed() const;
+  void SetQuestFailed(bool failed);
+  static class QuestStateModel* QuestModel();
   LevelStateModel _model;
   engine::AudioClipRef _currentMusic;
   static inline bool s_musicPreferenceRead = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,7 +19,13 @@ int CountLines(const GameRun& run, const std::string& fragment) {
 // opens the inventory and uses it (see the script's notes).
 TEST(Items, ADroppedItemIsLootedByFindingItsLineAndUsedFromTheInventory) {
   const std::string dir = TempFolder("loot-and-use");
-  GameRun run = RunGame({"--headless", "--frames", "2320", "--fixed-dt", "0.0166667", "--seed", "3", "--data-dir",
+  // The second level opens once the coin is done: a game that has done it, standing on it.
+  std::filesystem::create_directories(dir + "/data");
+  std::ofstream(dir + "/data/save.json")
+      << R"({"numMaxLifeItems":0,"map":{"currentWaypointIndex":2},"version":2,"gender":1,)"
+      << R"("levels":[{"id":"5x5_coin","done":true,"rank":0}],"items":{"_items":[],"_capacity":5},"rewards":[],)"
+      << R"("gold":30,"numMistakes":0,"numBeaten":0})";
+  GameRun run = RunGame({"--headless", "--frames", "2180", "--fixed-dt", "0.0166667", "--seed", "3", "--data-dir",
                          dir + "/data", "--script", std::string(GRIDBOUND_E2E_DIR) + "/scripts/loot_and_use.txt"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
