@@ -7,6 +7,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+engine::Vec2 FxSprite::SnappedSize(engine::Vec2 size, const engine::Sprite* sprite) {
+  const float texels = sprite != nullptr ? std::max(sprite->rect().width, sprite->rect().height) : 0;
+  if (texels <= 0) return {std::round(size.x), std::round(size.y)};
+  // Whole enlargements of the art: crisp pixels, and copies the software renderer draws fast
+  // (an uneven enlargement is drawn as textured triangles, pixel by pixel).
+  const float side = std::max(size.x, size.y);
+  const float whole = std::max(1.0f, std::round(side / texels)) * texels;
+  return {whole, whole};
+}
+
 void FxSprite::Play(engine::GameObject* target) {
   _target = target;
   _time = 0;
@@ -55,7 +65,7 @@ void FxSprite::Step(float dt) {
         {std::round(_start.x + t->drift.x * m), std::round(_start.y + t->drift.y * m)});
   }
   const float s = t->scale.Evaluate(k);
-  transform().SetSizeDelta({std::round(_baseSize.x * s), std::round(_baseSize.y * s)});
+  transform().SetSizeDelta(SnappedSize(_baseSize * s, image != nullptr ? image->sprite().get() : nullptr));
   const float alpha = engine::Clamp01(t->alpha.Evaluate(k));
   if (image != nullptr) image->SetColor({1, 1, 1, alpha});
   for (int i = 0; i < gameObject().childCount(); ++i) {

@@ -20,6 +20,8 @@ class FxSprite : public engine::Component, public IFx {
   // One frame of the effect (tests step it without the engine).
   void Step(float dt);
   float time() const { return _time; }
+  // The square size nearest `size` at which `sprite` is drawn at a whole enlargement.
+  static engine::Vec2 SnappedSize(engine::Vec2 size, const engine::Sprite* sprite);
 
  protected:
   void Start() override;

@@ -299,7 +299,10 @@ void SpriteGridView::BuildBands(const GridViewStyle& style, const GridData& data
   engine::GameObject& pictograms = Child(clues, "Pictograms");
   bands.Resize(_nVerticalCell + _nHorizontalCell);
 
-  const float pictogram = std::floor(glyph * 1.5f / _unit) * _unit;
+  // Item art is 16 pixels: a whole enlargement keeps it crisp (and a plain copy to draw).
+  constexpr float ITEM_ART = 16;
+  const float pictogramPx = std::floor(glyph * 1.5f / _unit);
+  const float pictogram = (pictogramPx >= ITEM_ART ? std::floor(pictogramPx / ITEM_ART) * ITEM_ART : pictogramPx) * _unit;
   Zarn::PooledList<Range> groups;
   auto build = [&](SpriteGridSideItem& band, int index, bool isRow) {
     band.defaultColor = index % 2 == 0 ? style.cellSideColor1 : style.cellSideColor2;

@@ -483,7 +483,11 @@ void BuildInventory(GameObject& canvas) {
   GameObject& object = FullRect(canvas, "Inventory");
   auto& view = object.AddComponent<InventoryView>();
   GameObject& panel = FullRect(object, "Panel");
-  ui::AddImage(panel, "Dim", ui::RectSpec::Fill(), {0, 0, 0, 0.55f});
+  // No dim over the level: a blended fill of the whole picture costs the software renderer
+  // about 7 ms a frame. An opaque shadow sets the pop-up off instead.
+  ui::AddImage(panel, "Shadow", At(972, 548, 1060, 600), {0.05f, 0.04f, 0.07f, 1}).SetRaycastTarget(false);
+  // Clicks outside the box land on the paused level, not through it.
+  ui::AddImage(panel, "Blocker", ui::RectSpec::Fill(), {0, 0, 0, 0});
   Box(panel, "Box", At(960, 560, 1060, 600));
   Label(panel, "Title", At(960, 800, 900, 80), "INVENTORY_TITLE", 60);
 
