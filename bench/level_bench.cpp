@@ -21,11 +21,11 @@
 #include "engine/scene.h"
 #include "engine/storage.h"
 #include "engine/ui/canvas.h"
-#include "game/game.h"
 #include "foundation/event_dispatcher.h"
+#include "game/game.h"
 #include "level/game_state_level.h"
-#include "presentation/fx_manager.h"
 #include "level/level_grid_rules.h"
+#include "presentation/fx_manager.h"
 #include "puzzle/sprite_grid_view.h"
 #include "scenes/game_scenes.h"
 

@@ -6,7 +6,6 @@
 #include "engine/game_object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/time.h"
-
 #include "presentation/fx_manager.h"
 
 namespace {

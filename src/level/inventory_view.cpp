@@ -80,7 +80,8 @@ void InventoryView::SelectSlot(int index) {
 void InventoryView::RefreshTexts(int selected) {
   if (selected == _shownSlot) return;
   _shownSlot = selected;
-  if (InventoryButtonSelector* s = selector.get()) s->MoveTo(slot(selected) != nullptr ? &slot(selected)->gameObject() : nullptr);
+  if (InventoryButtonSelector* s = selector.get())
+    s->MoveTo(slot(selected) != nullptr ? &slot(selected)->gameObject() : nullptr);
   const bool hasItems = _dataSource != nullptr && _dataSource->GetItemCount() > 0;
   _useEnabled = false;
   _shownName = engine::Localization::Translate("inventory_empty");
@@ -96,7 +97,8 @@ void InventoryView::RefreshTexts(int selected) {
   }
   if (engine::UIText* t = nameText.get()) t->SetText(_shownName);
   if (engine::UIText* t = descriptionText.get()) t->SetText(_shownDescription);
-  if (engine::UIText* band = textBandUse.get()) band->SetColor(_useEnabled ? _textBandUseEnabledColor : textBandUseDisabledColor);
+  if (engine::UIText* band = textBandUse.get())
+    band->SetColor(_useEnabled ? _textBandUseEnabledColor : textBandUseDisabledColor);
 }
 
 void InventoryView::OnSetVisible(bool visible) {

@@ -83,7 +83,7 @@ class LevelItems : public IDropSystemHandler {
   LevelFight* _fight = nullptr;
   DropSystem _dropSystem;
   std::vector<Drop> _activeDrops;
-  std::vector<ItemID> _pendingLoots;  // flying to the inventory
+  std::vector<ItemID> _pendingLoots;         // flying to the inventory
   std::vector<engine::Vec2Int> _candidates;  // reused by DropItem: (isRow, line)
   ItemID _itemInUse = ItemID::None;
   int _itemInUseIndex = -1;

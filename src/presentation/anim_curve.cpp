@@ -12,14 +12,10 @@ struct NamedEase {
   const char* name;
   AnimCurve::Ease ease;
 };
-constexpr NamedEase EASES[] = {{"linear", AnimCurve::Ease::Linear},
-                               {"constant", AnimCurve::Ease::Constant},
-                               {"easeIn", AnimCurve::Ease::EaseIn},
-                               {"easeOut", AnimCurve::Ease::EaseOut},
-                               {"easeInOut", AnimCurve::Ease::EaseInOut},
-                               {"easeOutBack", AnimCurve::Ease::EaseOutBack},
-                               {"bounce", AnimCurve::Ease::Bounce},
-                               {"pulse", AnimCurve::Ease::Pulse}};
+constexpr NamedEase EASES[] = {{"linear", AnimCurve::Ease::Linear},       {"constant", AnimCurve::Ease::Constant},
+                               {"easeIn", AnimCurve::Ease::EaseIn},       {"easeOut", AnimCurve::Ease::EaseOut},
+                               {"easeInOut", AnimCurve::Ease::EaseInOut}, {"easeOutBack", AnimCurve::Ease::EaseOutBack},
+                               {"bounce", AnimCurve::Ease::Bounce},       {"pulse", AnimCurve::Ease::Pulse}};
 
 float EvaluateEase(AnimCurve::Ease ease, float t) {
   t = engine::Clamp01(t);
@@ -112,8 +108,8 @@ AnimCurve AnimCurve::FromJson(const nlohmann::ordered_json& json, const std::str
     const bool numbers = k.is_array() && (k.size() == 2 || k.size() == 4) &&
                          std::all_of(k.begin(), k.end(), [](const auto& v) { return v.is_number(); });
     if (!numbers || k[0].get<float>() < lastTime) {
-      engine::Log::Warning("{0}: key {1} is not [time, value] or [time, value, in, out] in time order; using \"linear\".",
-                           where, index);
+      engine::Log::Warning(
+          "{0}: key {1} is not [time, value] or [time, value, in, out] in time order; using \"linear\".", where, index);
       return Linear();
     }
     Key key{k[0].get<float>(), k[1].get<float>(), 0, 0};

@@ -1,8 +1,8 @@
 #pragma once
 // A endless sway around the local position at creation: offset = amplitude·sin(2π·t / period)
 // along `axis` (hovering pictures, floating markers).
-#include "engine/game_object.h"
 #include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/math.h"
 
 class AnimMoveSine : public engine::Component {

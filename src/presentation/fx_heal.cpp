@@ -6,9 +6,7 @@
 
 void FXHeal::OnEnable() { Zarn::EventDispatcher::global.AddListener<PlayerHealEvent>(this, &FXHeal::OnPlayerHeal); }
 
-void FXHeal::OnDisable() {
-  Zarn::EventDispatcher::global.RemoveListener<PlayerHealEvent>(this, &FXHeal::OnPlayerHeal);
-}
+void FXHeal::OnDisable() { Zarn::EventDispatcher::global.RemoveListener<PlayerHealEvent>(this, &FXHeal::OnPlayerHeal); }
 
 void FXHeal::OnPlayerHeal(PlayerHealEvent) {
   if (FxManager* fx = FxManager::Get()) fx->Spawn(FxID::Heal, transform().position());

@@ -61,8 +61,7 @@ void FxSprite::Step(float dt) {
     transform().SetPosition(engine::Vec3::Lerp(_startWorld, target->transform().position(), engine::Clamp01(m)));
   } else {
     // Whole canvas units: pixel art does not shimmer between pixels as it drifts.
-    transform().SetAnchoredPosition(
-        {std::round(_start.x + t->drift.x * m), std::round(_start.y + t->drift.y * m)});
+    transform().SetAnchoredPosition({std::round(_start.x + t->drift.x * m), std::round(_start.y + t->drift.y * m)});
   }
   const float s = t->scale.Evaluate(k);
   transform().SetSizeDelta(SnappedSize(_baseSize * s, image != nullptr ? image->sprite().get() : nullptr));

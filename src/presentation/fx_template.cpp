@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr const char* NAMES[FX_ID_COUNT] = {"Coin",  "CoinLoss", "HitMiss",    "HitNormal",     "HitCritical",
-                                            "BossSpecial", "Poof", "Heal", "Freeze", "Loot",
-                                            "FireImpact", "ThunderImpact", "ChestSparkle"};
+constexpr const char* NAMES[FX_ID_COUNT] = {"Coin",        "CoinLoss",      "HitMiss",     "HitNormal", "HitCritical",
+                                            "BossSpecial", "Poof",          "Heal",        "Freeze",    "Loot",
+                                            "FireImpact",  "ThunderImpact", "ChestSparkle"};
 
 std::unique_ptr<FxTemplates>& Shared() {
   static std::unique_ptr<FxTemplates> instance;

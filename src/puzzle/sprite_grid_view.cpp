@@ -302,7 +302,8 @@ void SpriteGridView::BuildBands(const GridViewStyle& style, const GridData& data
   // Item art is 16 pixels: a whole enlargement keeps it crisp (and a plain copy to draw).
   constexpr float ITEM_ART = 16;
   const float pictogramPx = std::floor(glyph * 1.5f / _unit);
-  const float pictogram = (pictogramPx >= ITEM_ART ? std::floor(pictogramPx / ITEM_ART) * ITEM_ART : pictogramPx) * _unit;
+  const float pictogram =
+      (pictogramPx >= ITEM_ART ? std::floor(pictogramPx / ITEM_ART) * ITEM_ART : pictogramPx) * _unit;
   Zarn::PooledList<Range> groups;
   auto build = [&](SpriteGridSideItem& band, int index, bool isRow) {
     band.defaultColor = index % 2 == 0 ? style.cellSideColor1 : style.cellSideColor2;
@@ -613,8 +614,8 @@ void SpriteGridView::Loot(SpriteGridSideItem* band) {
     if (parent == nullptr) parent = &gameObject();
     const engine::Vec2 size = image->transform().sizeDelta();
     const float scale = _root.get() != nullptr ? _root->transform().localScale().x : 1;
-    ItemLootFeedback::Spawn(*parent, image->transform().position(), std::round(size.x * scale),
-                            lootTarget.get(), item, itemSprite ? itemSprite(item) : nullptr);
+    ItemLootFeedback::Spawn(*parent, image->transform().position(), std::round(size.x * scale), lootTarget.get(), item,
+                            itemSprite ? itemSprite(item) : nullptr);
   }
   ShowItem(band, ItemID::None);
 }

@@ -1,6 +1,6 @@
-#include "content/drop_rates.h"
 #include "app/achievement_toast.h"
 #include "app/save_warning_view.h"
+#include "content/drop_rates.h"
 #include "engine/audio/audio.h"
 #include "engine/camera.h"
 #include "engine/ui/event_system.h"

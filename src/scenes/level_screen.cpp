@@ -16,7 +16,6 @@
 #include "level/chest_box_view.h"
 #include "level/dummy_pos.h"
 #include "level/enemy_boxes.h"
-#include "presentation/fx_manager.h"
 #include "level/gain_gold_view.h"
 #include "level/grid_input_labels.h"
 #include "level/inventory_button.h"
@@ -42,6 +41,7 @@
 #include "presentation/fx_heal.h"
 #include "presentation/fx_hit.h"
 #include "presentation/fx_hit_player.h"
+#include "presentation/fx_manager.h"
 #include "presentation/localized_text.h"
 #include "puzzle/sprite_grid_view.h"
 #include "scenes/level_templates.h"
@@ -174,7 +174,8 @@ void BuildPlayerBox(GameObject& hud) {
   flashAnim.animCurve = AnimCurve::FromKeys({{0, 0, 0, 0}, {0.12f, 0.55f, 0, 0}, {1, 0, 0, 0}});
   // The hearts live in a box of their own so that a heal swells them about their middle.
   GameObject& heartsBox = ui::CreateRect(chara, "Hearts Box", At(PLAYER_X, 430, 340, 80));
-  auto& hearts = ui::CreateRect(heartsBox, "Hearts", ui::RectSpec::At({0, 0}, {960 - (PLAYER_X - 170), 540 - (430 - 40)}, {1920, 1080}))
+  auto& hearts = ui::CreateRect(heartsBox, "Hearts",
+                                ui::RectSpec::At({0, 0}, {960 - (PLAYER_X - 170), 540 - (430 - 40)}, {1920, 1080}))
                      .AddComponent<Zarn::LifeItemContainer>();
   BuildHearts(hearts.gameObject(), hearts);
   view.lifeBar = &hearts;
@@ -467,8 +468,8 @@ void BuildInventoryHud(GameObject& hud) {
   GameObject& fullObject = FullRect(hud, "Inventory Full");
   fullObject.AddComponent<InventoryFullFeedback>();
   GameObject& fullShown = FullRect(fullObject, "Shown");
-  engine::UIText& full =
-      Label(fullShown, "Text", At(PLAYER_X, INVENTORY_HUD_Y - 92, 330, 40), "LEVEL_INVENTORY_FULL", 30, {1, 0.45f, 0.35f, 1});
+  engine::UIText& full = Label(fullShown, "Text", At(PLAYER_X, INVENTORY_HUD_Y - 92, 330, 40), "LEVEL_INVENTORY_FULL",
+                               30, {1, 0.45f, 0.35f, 1});
   full.SetShadow({0, 0, 0, 0.75f}, {2, -2});
   auto& blink = fullShown.AddComponent<AnimUIBlink>();
   blink.period = 0.8f;

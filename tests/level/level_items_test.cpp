@@ -337,7 +337,7 @@ TEST_F(LevelItemsTest, ThunderRevealsItsZoneClippedAtTheCornerAndCancelGivesTheI
   for (int x = 0; x < 5; ++x) {
     for (int y = 0; y < 5; ++y) {
       const bool inZone = x >= 3 && y <= 1;
-      const CellStatus expected = !inZone ? CellStatus::Blank
+      const CellStatus expected = !inZone                             ? CellStatus::Blank
                                   : rules.gridData().IsGoodCell(x, y) ? CellStatus::Filled
                                                                       : CellStatus::CrossedLocked;
       EXPECT_EQ(rules.GetStatus(x, y), expected) << x << "," << y;

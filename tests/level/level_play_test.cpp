@@ -10,9 +10,9 @@
 #include "game/game.h"
 #include "level/game_state_level.h"
 #include "level/inventory_view.h"
-#include "puzzle/sprite_grid_view.h"
 #include "level/monster_box_view.h"
 #include "persistence/achievements.h"
+#include "puzzle/sprite_grid_view.h"
 #include "scenes/game_scenes.h"
 #include "temp_data_folder.h"
 

@@ -31,8 +31,8 @@ TEST(AnimCurveTest, KeysAreHitExactlyAndJoinedByTheirTangents) {
   struct Case {
     float t, value;
   };
-  for (const Case& c : {Case{-1, 0}, Case{0, 0}, Case{0.25f, 0.5f}, Case{0.5f, 1}, Case{0.75f, 0.6f}, Case{1, 0.2f},
-                        Case{2, 0.2f}}) {
+  for (const Case& c :
+       {Case{-1, 0}, Case{0, 0}, Case{0.25f, 0.5f}, Case{0.5f, 1}, Case{0.75f, 0.6f}, Case{1, 0.2f}, Case{2, 0.2f}}) {
     EXPECT_NEAR(lines.Evaluate(c.t), c.value, 1e-5f) << c.t;
   }
   // With tangents: a Hermite segment; flat tangents give the smooth step between the keys.
@@ -57,8 +57,8 @@ TEST(AnimCurveTest, NamedEasingsAndBadRecords) {
   EXPECT_GT(AnimCurve::Named(AnimCurve::Ease::EaseOutBack).Evaluate(0.7f), 1) << "it overshoots";
 
   engine::LogCapture log;
-  for (const char* bad : {R"("wobble")", R"({"keys": []})", R"({"keys": [[0.5, 1], [0.2, 0]]})",
-                          R"({"keys": [[0, 1, 2]]})", R"(3)"}) {
+  for (const char* bad :
+       {R"("wobble")", R"({"keys": []})", R"({"keys": [[0.5, 1], [0.2, 0]]})", R"({"keys": [[0, 1, 2]]})", R"(3)"}) {
     const AnimCurve c = AnimCurve::FromJson(Json::parse(bad), "Fx/FxTemplates templates[0] alpha");
     EXPECT_NEAR(c.Evaluate(0.3f), 0.3f, 1e-6f) << bad << ": a linear curve";
   }
