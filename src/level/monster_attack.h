@@ -12,8 +12,11 @@
 
 class MonsterAttack : public engine::Component {
  public:
-  float attackEventAt = 0.35f;
-  float duration = 1.0f;
+  static constexpr float DEFAULT_ATTACK_EVENT_AT = 0.35f;
+  static constexpr float DEFAULT_DURATION = 1.0f;
+
+  float attackEventAt = DEFAULT_ATTACK_EVENT_AT;
+  float duration = DEFAULT_DURATION;
   engine::Handle<engine::GameObject> target;
   std::function<void()> onAttackContact;
   std::function<void(MonsterAttack&)> onFinished;
