@@ -23,16 +23,18 @@ LevelFight::Setup OneMonster(float attackTimer) {
   return setup;
 }
 
-BalanceCheck::LevelResult Play(const LevelFight::Setup& setup, float mistakeRate, int runs = 100) {
+BalanceCheck::LevelResult Play(const LevelFight::Setup& setup, float mistakeRate, int runs = 100,
+                               float paceSpread = 0.2f) {
   PlayerModel model;
   model.mistakeRate = mistakeRate;
+  model.paceSpread = paceSpread;
   return BalanceCheck::PlayLevel(Plus(), setup, model, LevelSimulation::Pauses{}, runs, 7);
 }
 
 TEST(LevelSimulationTest, AFightThatNeverAttacksIsWonOnThePlansTime) {
   const GridData grid = Plus();
-  const ScriptedPlayer player(PlayerModel{.mistakeRate = 0}, grid);
-  const BalanceCheck::LevelResult r = Play(OneMonster(0), 0);
+  const ScriptedPlayer player(PlayerModel{.paceSpread = 0, .mistakeRate = 0}, grid);
+  const BalanceCheck::LevelResult r = Play(OneMonster(0), 0, 100, 0);
   EXPECT_EQ(r.lost, 0);
   EXPECT_DOUBLE_EQ(r.meanLife, 6);
   EXPECT_DOUBLE_EQ(r.meanHits, 0);

@@ -231,7 +231,8 @@ int BalanceCheck::Run(std::ostream& out) {
   out << "Scripted player: line by line, " << Fixed(m.startSeconds, 0) << " s to start, "
       << Fixed(m.secondsPerCell, 2) << " s + " << Fixed(m.secondsPerCellPerSide, 3)
       << " s x the grid's side per cell decided, " << Fixed(m.secondsPerCellRead, 3)
-      << " s per cell of every line read, " << Percent(m.mistakeRate) << " wrong fills, no items; "
+      << " s per cell of every line read, pace within " << Percent(m.paceSpread) << ", " << Percent(m.mistakeRate)
+      << " wrong fills, no items; "
       << _options.runs << " runs per level, seed " << _options.seed << ", " << _options.maxLife
       << " half hearts.\n\n";
   if (!_options.markdown) {

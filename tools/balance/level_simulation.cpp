@@ -46,20 +46,21 @@ LevelSimulation::Run LevelSimulation::Play(BalanceRandom& random) {
   FreezeAction(false, false);
 
   const PlayerModel& model = _player.model();
-  Wait(model.startSeconds);
+  _pace = 1.0 + model.paceSpread * (2.0 * random.Value() - 1.0);
+  Wait(model.startSeconds * _pace);
   for (const GridSolver::Step& step : _player.plan()) {
     if (!Playing()) break;
     const engine::Vec2Int cell{step.x, step.y};
     // A wrong fill may have locked it already.
     if (_rules.GetStatus(cell.x, cell.y) != CellStatus::Blank) continue;
-    Wait(_player.StepSeconds(step));
+    Wait(_player.StepSeconds(step) * _pace);
     if (!Playing()) break;
     if (step.filled) {
       if (random.Value() < model.mistakeRate) {
         MakeMistake(cell);
         if (!Playing()) break;
         // Back to the right cell.
-        Wait(model.remarkSeconds);
+        Wait(model.remarkSeconds * _pace);
         if (!Playing()) break;
       }
       Fill(cell);
@@ -152,7 +153,7 @@ void LevelSimulation::RemarkWipedCrosses() {
     const engine::Vec2Int cell = _wiped.back();
     _wiped.pop_back();
     if (_rules.GetStatus(cell.x, cell.y) != CellStatus::Blank) continue;
-    Wait(_player.model().remarkSeconds);
+    Wait(_player.model().remarkSeconds * _pace);
     if (!Playing()) return;
     _rules.ApplyInteraction(cell, GridInteraction::CrossBlank);
   }

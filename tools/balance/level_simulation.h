@@ -95,6 +95,7 @@ class LevelSimulation : private ILevelGridEvents, private ILevelFightHost {
   BalanceRandom* _random = nullptr;
   Run _run;
   double _clock = 0;
+  double _pace = 1;  // this run's player: their times scaled by it
   int _gold = 0;
   Pending _pending = Pending::None;
   std::vector<engine::Vec2Int> _wiped;

@@ -13,7 +13,7 @@ const char* USAGE =
     "usage: gridbound-balance [options] [ASSETS_FOLDER]\n"
     "  --runs N            plays of each level (default 400)\n"
     "  --seed N            the random seed (default 1)\n"
-    "  --mistakes RATE     wrong fills per cell filled (default 0.03)\n"
+    "  --mistakes RATE     wrong fills per cell filled (default 0.005)\n"
     "  --level NAME        play only that level\n"
     "  --levels-table FILE the map order and biomes (default: docs/levels.md beside the assets)\n"
     "  --markdown          the biome table only, as Markdown\n"

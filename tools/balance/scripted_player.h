@@ -23,8 +23,14 @@ struct PlayerModel {
   // Marking again a cross the boss's special attack wiped (the player remembers it), or going
   // back to the right cell after a wrong fill.
   float remarkSeconds = 0.5f;
-  // Wrong fills per cell filled; each one is punished at once.
-  float mistakeRate = 0.03f;
+  // Players differ: each run's times are scaled by a factor drawn uniformly within 1 ± this.
+  // A fixed pace would make the number of timed attacks a level deals nearly the same every
+  // run, and its chance to lose jump from 0 to 1 over a second of attack timer.
+  float paceSpread = 0.2f;
+  // Wrong fills per cell filled; each one is punished at once. One in 200: every wrong fill
+  // is an attack outside the timers (a boss's is always critical), so at 3 % a 20 × 20 is
+  // lost more often than not with no timer at all.
+  float mistakeRate = 0.005f;
 };
 
 class ScriptedPlayer {
