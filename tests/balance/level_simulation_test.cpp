@@ -63,6 +63,30 @@ TEST(LevelSimulationTest, EveryWrongFillIsPunishedAtOnce) {
   EXPECT_GE(gold.meanGoldLost, gold.meanMistakes * (gold.meanMistakes + 1) / 2 - 1);
 }
 
+// Runs replay the recorded clean play up to their first wrong fill: the numbers must be those
+// of runs that ask the live rules all the way.
+TEST(LevelSimulationTest, ReplayingTheCleanPlayChangesNoNumber) {
+  GridData grid;
+  std::string error;
+  ASSERT_TRUE(TextArt::Parse("..##..##..\n.####.###.\n##########\n.########.\n..######..\n"
+                             "...####...\n....##....\n#...##...#\n##.####.##\n##########\n",
+                             grid, error))
+      << error;
+  LevelFight::Setup setup = OneMonster(20);
+  setup.slots[1] = {true, 2, 26};
+  PlayerModel model;
+  model.mistakeRate = 0.05f;
+  const auto shared = BalanceCheck::PlayLevel(grid, setup, model, LevelSimulation::Pauses{}, 200, 3, true);
+  const auto live = BalanceCheck::PlayLevel(grid, setup, model, LevelSimulation::Pauses{}, 200, 3, false);
+  EXPECT_GT(shared.lost, 0);
+  EXPECT_LT(shared.lost, shared.runs);
+  EXPECT_EQ(shared.lost, live.lost);
+  EXPECT_DOUBLE_EQ(shared.meanLife, live.meanLife);
+  EXPECT_DOUBLE_EQ(shared.meanSeconds, live.meanSeconds);
+  EXPECT_DOUBLE_EQ(shared.meanMistakes, live.meanMistakes);
+  EXPECT_DOUBLE_EQ(shared.meanHits, live.meanHits);
+}
+
 TEST(LevelSimulationTest, SameSeedSameNumbers) {
   const BalanceCheck::LevelResult a = Play(OneMonster(6), 0.03f, 50);
   const BalanceCheck::LevelResult b = Play(OneMonster(6), 0.03f, 50);

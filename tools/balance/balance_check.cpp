@@ -54,14 +54,14 @@ std::string FormatMinutes(double seconds) {
 
 BalanceCheck::LevelResult BalanceCheck::PlayLevel(const GridData& grid, const LevelFight::Setup& fight,
                                                   const PlayerModel& model, const LevelSimulation::Pauses& pauses,
-                                                  int runs, uint64_t seed) {
+                                                  int runs, uint64_t seed, bool shareCleanPlay) {
   LevelResult result;
   result.kind = fight.kind;
   result.width = grid.width;
   result.height = grid.height;
   const ScriptedPlayer player(model, grid);
   result.sweeps = player.sweeps();
-  LevelSimulation simulation(player, grid, fight, pauses);
+  LevelSimulation simulation(player, grid, fight, pauses, shareCleanPlay);
   BalanceRandom random(seed);
   double wonSeconds = 0, allSeconds = 0, life = 0, mistakes = 0, hits = 0, gold = 0;
   int won = 0;
@@ -141,37 +141,42 @@ void BalanceCheck::PrintLevels(const std::vector<LevelResult>& results, std::ost
 }
 
 void BalanceCheck::PrintBiomes(const std::vector<LevelResult>& results, std::ostream& out) const {
+  // Life and chances are of the fights: a chest cannot be lost.
   const bool md = _options.markdown;
   if (md) {
-    out << "| Biome | Levels | Time (all levels) | Life left (mean) | Lose (mean) | Lose (worst level) |\n"
+    out << "| Biome | Levels (fights) | Time, all levels | Life left | Lose, mean | Lose, worst level |\n"
         << "|---|---|---|---|---|---|\n";
   } else {
-    out << std::left << std::setw(10) << "biome" << std::setw(8) << "levels" << std::setw(9) << "time"
+    out << std::left << std::setw(10) << "biome" << std::setw(10) << "levels" << std::setw(9) << "time"
         << std::setw(7) << "life" << std::setw(12) << "lose mean"
         << "lose worst\n";
   }
   for (int b = 0; b < BIOME_COUNT; ++b) {
     const BiomeID biome = static_cast<BiomeID>(b);
-    int count = 0;
+    int count = 0, fights = 0;
     double seconds = 0, life = 0, lose = 0;
     const LevelResult* worst = nullptr;
     for (const LevelResult& r : results) {
       if (r.biome != biome) continue;
       ++count;
       seconds += r.meanSeconds;
+      if (r.kind == LevelFight::Kind::Chest) continue;
+      ++fights;
       life += r.meanLife;
       lose += r.LoseChance();
       if (worst == nullptr || r.LoseChance() > worst->LoseChance()) worst = &r;
     }
     if (count == 0) continue;
-    const std::string worstText = Percent(worst->LoseChance()) + " " + worst->name;
+    const std::string levels = std::to_string(count) + " (" + std::to_string(fights) + ")";
+    const std::string lifeText = fights > 0 ? Fixed(life / fights, 1) : "-";
+    const std::string loseText = fights > 0 ? Percent(lose / fights) : "-";
+    const std::string worstText = worst != nullptr ? Percent(worst->LoseChance()) + " " + worst->name : "-";
     if (md) {
-      out << "| " << ToString(biome) << " | " << count << " | " << FormatMinutes(seconds) << " | "
-          << Fixed(life / count, 1) << " | " << Percent(lose / count) << " | " << worstText << " |\n";
+      out << "| " << ToString(biome) << " | " << levels << " | " << FormatMinutes(seconds) << " | " << lifeText
+          << " | " << loseText << " | " << worstText << " |\n";
     } else {
-      out << std::left << std::setw(10) << ToString(biome) << std::setw(8) << count << std::setw(9)
-          << FormatMinutes(seconds) << std::setw(7) << Fixed(life / count, 1) << std::setw(12) << Percent(lose / count)
-          << worstText << "\n";
+      out << std::left << std::setw(10) << ToString(biome) << std::setw(10) << levels << std::setw(9)
+          << FormatMinutes(seconds) << std::setw(7) << lifeText << std::setw(12) << loseText << worstText << "\n";
     }
   }
 }

@@ -55,7 +55,8 @@ class BalanceCheck {
 
   // `runs` plays of one level from `seed`: the core of the check, used by the tests as well.
   static LevelResult PlayLevel(const GridData& grid, const LevelFight::Setup& fight, const PlayerModel& model,
-                               const LevelSimulation::Pauses& pauses, int runs, uint64_t seed);
+                               const LevelSimulation::Pauses& pauses, int runs, uint64_t seed,
+                               bool shareCleanPlay = true);
 
  private:
   std::optional<LevelResult> PlayShipped(const std::string& name, BiomeID biome, std::ostream& out);

@@ -24,9 +24,35 @@ LevelSimulation::Pauses LevelSimulation::GamePauses(float specialProjectileDurat
 }
 
 LevelSimulation::LevelSimulation(const ScriptedPlayer& player, const GridData& grid, const LevelFight::Setup& fight,
-                                 Pauses pauses)
+                                 Pauses pauses, bool shareCleanPlay)
     : _player(player), _grid(grid), _setup(fight), _pauses(pauses) {
   _fight.random = [this] { return _random->Value(); };
+  SetupRules();
+  _setup.numLineToFind = _rules.numLineToFind();
+  // The boss's special attack reads and wipes the grid at random moments: its runs are all
+  // played on live rules.
+  if (shareCleanPlay && fight.kind != LevelFight::Kind::Boss) RecordCleanPlay();
+}
+
+void LevelSimulation::SetupRules() {
+  GridData grid;
+  grid.Alloc(_grid.width, _grid.height);
+  grid.cells = _grid.cells;
+  _rules.Setup(std::move(grid), this);
+}
+
+void LevelSimulation::RecordCleanPlay() {
+  const std::vector<GridSolver::Step>& plan = _player.plan();
+  _cleanRules.reserve(plan.size());
+  _cleanLinesFound.reserve(plan.size());
+  _recording = true;
+  for (const GridSolver::Step& step : plan) {
+    _cleanRules.push_back(_rules);
+    _linesFound = 0;
+    _rules.ApplyInteraction({step.x, step.y}, step.filled ? GridInteraction::FillBlank : GridInteraction::CrossBlank);
+    _cleanLinesFound.push_back(_linesFound);
+  }
+  _recording = false;
 }
 
 LevelSimulation::Run LevelSimulation::Play(BalanceRandom& random) {
@@ -36,11 +62,10 @@ LevelSimulation::Run LevelSimulation::Play(BalanceRandom& random) {
   _gold = 0;
   _pending = Pending::None;
   _wiped.clear();
-  GridData grid;
-  grid.Alloc(_grid.width, _grid.height);
-  grid.cells = _grid.cells;
-  _rules.Setup(std::move(grid), this);
-  _setup.numLineToFind = _rules.numLineToFind();
+  // Until its first wrong fill a run marks what the recorded clean play marked, so the rules'
+  // answers are the recorded ones; from there it goes on with live rules.
+  bool replaying = !_cleanRules.empty();
+  if (!replaying) SetupRules();
   _fight.Start(_setup, this, &_rules);
   // Entering the level releases the actions: the timers run from here.
   FreezeAction(false, false);
@@ -48,23 +73,32 @@ LevelSimulation::Run LevelSimulation::Play(BalanceRandom& random) {
   const PlayerModel& model = _player.model();
   _pace = 1.0 + model.paceSpread * (2.0 * random.Value() - 1.0);
   Wait(model.startSeconds * _pace);
-  for (const GridSolver::Step& step : _player.plan()) {
-    if (!Playing()) break;
+  const std::vector<GridSolver::Step>& plan = _player.plan();
+  for (size_t i = 0; i < plan.size() && Playing(); ++i) {
+    const GridSolver::Step& step = plan[i];
     const engine::Vec2Int cell{step.x, step.y};
     // A wrong fill may have locked it already.
-    if (_rules.GetStatus(cell.x, cell.y) != CellStatus::Blank) continue;
+    if (!replaying && _rules.GetStatus(cell.x, cell.y) != CellStatus::Blank) continue;
     Wait(_player.StepSeconds(step) * _pace);
     if (!Playing()) break;
     if (step.filled) {
       if (random.Value() < model.mistakeRate) {
+        if (replaying) {
+          _rules = _cleanRules[i];
+          replaying = false;
+        }
         MakeMistake(cell);
         if (!Playing()) break;
         // Back to the right cell.
         Wait(model.remarkSeconds * _pace);
         if (!Playing()) break;
       }
-      Fill(cell);
-    } else {
+      if (replaying) {
+        _fight.DamageMonster(_cleanLinesFound[i]);
+      } else {
+        _rules.ApplyInteraction(cell, GridInteraction::FillBlank);
+      }
+    } else if (!replaying) {
       _rules.ApplyInteraction(cell, GridInteraction::CrossBlank);
     }
     RemarkWipedCrosses();
@@ -114,8 +148,6 @@ void LevelSimulation::ResolveAttack() {
   }
   if (_fight.currentLife() < lifeBefore) ++_run.hits;
 }
-
-void LevelSimulation::Fill(engine::Vec2Int cell) { _rules.ApplyInteraction(cell, GridInteraction::FillBlank); }
 
 void LevelSimulation::MakeMistake(engine::Vec2Int cell) {
   auto wrong = [this](int x, int y) {
@@ -172,7 +204,12 @@ void LevelSimulation::OnMistake(int, int) {
 }
 
 void LevelSimulation::OnLinesFound(std::span<const int> rows, std::span<const int> columns) {
-  _fight.DamageMonster(static_cast<int>(rows.size() + columns.size()));
+  const int found = static_cast<int>(rows.size() + columns.size());
+  if (_recording) {
+    _linesFound = found;
+  } else {
+    _fight.DamageMonster(found);
+  }
 }
 
 void LevelSimulation::OnChestPenalty(int, int penalty) {

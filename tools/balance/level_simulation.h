@@ -35,16 +35,23 @@ class LevelSimulation : private ILevelGridEvents, private ILevelFightHost {
     int goldLost = 0;
   };
 
-  LevelSimulation(const ScriptedPlayer& player, const GridData& grid, const LevelFight::Setup& fight, Pauses pauses);
+  // `shareCleanPlay`: the rules' answers up to a run's first wrong fill are the same in every
+  // run, so they are recorded once and replayed (the results are the same, sooner). Off, every
+  // run asks the live rules.
+  LevelSimulation(const ScriptedPlayer& player, const GridData& grid, const LevelFight::Setup& fight, Pauses pauses,
+                  bool shareCleanPlay = true);
 
   Run Play(BalanceRandom& random);
 
  private:
+  void SetupRules();
+  // Plays the plan without a mistake on the rules alone, keeping the rules before every step
+  // and the lines every step found.
+  void RecordCleanPlay();
   // Lets `seconds` pass while the player thinks: the timers run and attacks land.
   void Wait(double seconds);
   // Plays out the attack a rule just started (a lunge or a shot) and lets its pause pass.
   void ResolveAttack();
-  void Fill(engine::Vec2Int cell);
   // A wrong fill near `cell` (beside it, else on its row or column, else anywhere), if an empty
   // cell is still blank there.
   void MakeMistake(engine::Vec2Int cell);
@@ -99,5 +106,9 @@ class LevelSimulation : private ILevelGridEvents, private ILevelFightHost {
   int _gold = 0;
   Pending _pending = Pending::None;
   std::vector<engine::Vec2Int> _wiped;
+  std::vector<LevelGridRules> _cleanRules;  // before each step of the clean play
+  std::vector<int> _cleanLinesFound;        // lines each step of the clean play found
+  bool _recording = false;
+  int _linesFound = 0;
   std::vector<engine::Vec2Int> _candidates;
 };
