@@ -170,7 +170,9 @@ void BalanceCheck::PrintBiomes(const std::vector<LevelResult>& results, std::ost
     const std::string levels = std::to_string(count) + " (" + std::to_string(fights) + ")";
     const std::string lifeText = fights > 0 ? Fixed(life / fights, 1) : "-";
     const std::string loseText = fights > 0 ? Percent(lose / fights) : "-";
-    const std::string worstText = worst != nullptr ? Percent(worst->LoseChance()) + " " + worst->name : "-";
+    // No level named when none is ever lost.
+    std::string worstText = "-";
+    if (worst != nullptr) worstText = Percent(worst->LoseChance()) + (worst->lost > 0 ? " " + worst->name : "");
     if (md) {
       out << "| " << ToString(biome) << " | " << levels << " | " << FormatMinutes(seconds) << " | " << lifeText
           << " | " << loseText << " | " << worstText << " |\n";
