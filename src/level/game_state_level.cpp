@@ -220,8 +220,8 @@ void GameStateLevel::CreateMonsters() {
   }
   const std::string* prefabs[3] = {&_content->monsterPrefab, &_content->monsterPrefab2, &_content->monsterPrefab3};
   // The balance check builds its fights with the same call, so it plays what the game plays.
-  LevelFight::Setup setup = LevelFight::SetupFor(*_content, Tuning(), _rules.numLineToFind(),
-                                                 _game != nullptr ? _game->save.MaxLife() : 6);
+  LevelFight::Setup setup =
+      LevelFight::SetupFor(*_content, Tuning(), _rules.numLineToFind(), _game != nullptr ? _game->save.MaxLife() : 6);
   // Without a box there is nowhere to hold monsters.
   if (box == nullptr) {
     for (LevelFight::Slot& slot : setup.slots) slot.present = false;

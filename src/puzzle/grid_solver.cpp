@@ -254,7 +254,7 @@ std::vector<GridSolver::Step> GridSolver::SolvingOrder(const GridClues& clues, c
       solution.height() != clues.height) {
     return steps;
   }
-  steps.reserve(static_cast<size_t>(clues.width * clues.height));
+  steps.reserve(static_cast<size_t>(clues.width) * static_cast<size_t>(clues.height));
   if (!Search(clues, 0).Order(solution, steps)) steps.clear();
   // Clues with several solutions may lead line solving to another one.
   for (const Step& step : steps) {

@@ -68,9 +68,10 @@ TEST(LevelSimulationTest, EveryWrongFillIsPunishedAtOnce) {
 TEST(LevelSimulationTest, ReplayingTheCleanPlayChangesNoNumber) {
   GridData grid;
   std::string error;
-  ASSERT_TRUE(TextArt::Parse("..##..##..\n.####.###.\n##########\n.########.\n..######..\n"
-                             "...####...\n....##....\n#...##...#\n##.####.##\n##########\n",
-                             grid, error))
+  ASSERT_TRUE(
+      TextArt::Parse("..##..##..\n.####.###.\n##########\n.########.\n..######..\n"
+                     "...####...\n....##....\n#...##...#\n##.####.##\n##########\n",
+                     grid, error))
       << error;
   LevelFight::Setup setup = OneMonster(20);
   setup.slots[1] = {true, 2, 26};

@@ -114,8 +114,8 @@ std::optional<BalanceCheck::LevelResult> BalanceCheck::PlayShipped(const std::st
   }
   const CVarList* tuning = CVarList::Get();
   const LevelFight::Setup setup = LevelFight::SetupFor(*content, *tuning, grid.GetLineToFindCount(), _options.maxLife);
-  LevelResult result = PlayLevel(grid, setup, _options.model, _pauses, _options.runs,
-                                 BalanceRandom::SeedFor(_options.seed, name));
+  LevelResult result =
+      PlayLevel(grid, setup, _options.model, _pauses, _options.runs, BalanceRandom::SeedFor(_options.seed, name));
   if (result.sweeps == 0) {
     out << "FAIL " << name << ": the clues cannot be solved\n";
     ++_failures;
@@ -135,8 +135,8 @@ void BalanceCheck::PrintLevels(const std::vector<LevelResult>& results, std::ost
     out << std::left << std::setw(23) << r.name << std::setw(10) << ToString(r.biome) << std::setw(7)
         << (std::to_string(r.width) + "x" + std::to_string(r.height)) << std::setw(10) << KindName(r.kind)
         << std::setw(8) << r.sweeps << std::setw(8) << FormatMinutes(r.meanSeconds) << std::setw(7)
-        << Fixed(r.meanLife, 1) << std::setw(10) << Percent(r.LoseChance()) << std::setw(10)
-        << Fixed(r.meanMistakes, 1) << Fixed(r.meanHits, 1) << "\n";
+        << Fixed(r.meanLife, 1) << std::setw(10) << Percent(r.LoseChance()) << std::setw(10) << Fixed(r.meanMistakes, 1)
+        << Fixed(r.meanHits, 1) << "\n";
   }
 }
 
@@ -147,8 +147,8 @@ void BalanceCheck::PrintBiomes(const std::vector<LevelResult>& results, std::ost
     out << "| Biome | Levels (fights) | Time, all levels | Life left | Lose, mean | Lose, worst level |\n"
         << "|---|---|---|---|---|---|\n";
   } else {
-    out << std::left << std::setw(10) << "biome" << std::setw(10) << "levels" << std::setw(9) << "time"
-        << std::setw(7) << "life" << std::setw(12) << "lose mean"
+    out << std::left << std::setw(10) << "biome" << std::setw(10) << "levels" << std::setw(9) << "time" << std::setw(7)
+        << "life" << std::setw(12) << "lose mean"
         << "lose worst\n";
   }
   for (int b = 0; b < BIOME_COUNT; ++b) {
@@ -174,8 +174,8 @@ void BalanceCheck::PrintBiomes(const std::vector<LevelResult>& results, std::ost
     std::string worstText = "-";
     if (worst != nullptr) worstText = Percent(worst->LoseChance()) + (worst->lost > 0 ? " " + worst->name : "");
     if (md) {
-      out << "| " << ToString(biome) << " | " << levels << " | " << FormatMinutes(seconds) << " | " << lifeText
-          << " | " << loseText << " | " << worstText << " |\n";
+      out << "| " << ToString(biome) << " | " << levels << " | " << FormatMinutes(seconds) << " | " << lifeText << " | "
+          << loseText << " | " << worstText << " |\n";
     } else {
       out << std::left << std::setw(10) << ToString(biome) << std::setw(10) << levels << std::setw(9)
           << FormatMinutes(seconds) << std::setw(7) << lifeText << std::setw(12) << loseText << worstText << "\n";
@@ -235,13 +235,11 @@ int BalanceCheck::Run(std::ostream& out) {
   }
 
   const PlayerModel& m = _options.model;
-  out << "Scripted player: line by line, " << Fixed(m.startSeconds, 0) << " s to start, "
-      << Fixed(m.secondsPerCell, 2) << " s + " << Fixed(m.secondsPerCellPerSide, 3)
-      << " s x the grid's side per cell decided, " << Fixed(m.secondsPerCellRead, 3)
-      << " s per cell of every line read, pace within " << Percent(m.paceSpread) << ", " << Percent(m.mistakeRate)
-      << " wrong fills, no items; "
-      << _options.runs << " runs per level, seed " << _options.seed << ", " << _options.maxLife
-      << " half hearts.\n\n";
+  out << "Scripted player: line by line, " << Fixed(m.startSeconds, 0) << " s to start, " << Fixed(m.secondsPerCell, 2)
+      << " s + " << Fixed(m.secondsPerCellPerSide, 3) << " s x the grid's side per cell decided, "
+      << Fixed(m.secondsPerCellRead, 3) << " s per cell of every line read, pace within " << Percent(m.paceSpread)
+      << ", " << Percent(m.mistakeRate) << " wrong fills, no items; " << _options.runs << " runs per level, seed "
+      << _options.seed << ", " << _options.maxLife << " half hearts.\n\n";
   if (!_options.markdown) {
     PrintLevels(results, out);
     out << "\n";
@@ -259,7 +257,7 @@ int BalanceCheck::Run(std::ostream& out) {
     ++_failures;
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  out << "played " << results.size() << " levels x " << _options.runs << " runs in " << Fixed(seconds, 2) << " s: "
-      << (_failures == 0 ? std::string("balance ok") : std::to_string(_failures) + " faults") << "\n";
+  out << "played " << results.size() << " levels x " << _options.runs << " runs in " << Fixed(seconds, 2)
+      << " s: " << (_failures == 0 ? std::string("balance ok") : std::to_string(_failures) + " faults") << "\n";
   return _failures == 0 ? 0 : 1;
 }

@@ -11,8 +11,8 @@
 #include "content/level_content.h"
 #include "foundation/biome_id.h"
 #include "level/level_fight.h"
-#include "puzzle/grid_data.h"
 #include "level_simulation.h"
+#include "puzzle/grid_data.h"
 #include "scripted_player.h"
 
 class BalanceCheck {

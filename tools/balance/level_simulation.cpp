@@ -173,8 +173,7 @@ void LevelSimulation::MakeMistake(engine::Vec2Int cell) {
     }
   }
   if (_candidates.empty()) return;
-  const engine::Vec2Int target =
-      _candidates[static_cast<size_t>(_random->Range(static_cast<int>(_candidates.size())))];
+  const engine::Vec2Int target = _candidates[static_cast<size_t>(_random->Range(static_cast<int>(_candidates.size())))];
   _rules.ApplyInteraction(target, GridInteraction::FillBlank);
 }
 

@@ -17,10 +17,10 @@ class LevelSimulation : private ILevelGridEvents, private ILevelFightHost {
   // How long the player's actions stay frozen by what happens on screen, in seconds (the
   // timers stop meanwhile, as in the game).
   struct Pauses {
-    float monsterAttack = 1;      // a monster's lunge
+    float monsterAttack = 1;       // a monster's lunge
     float bossProjectile = 0.45f;  // the boss's shot
-    float bossSpecial = 0.3f;     // the boss's special shot
-    float goldLoss = 0.6f;        // a chest's penalty
+    float bossSpecial = 0.3f;      // the boss's special shot
+    float goldLoss = 0.6f;         // a chest's penalty
   };
   // The game's pauses: the lunge's, the shots', the chest's.
   static Pauses GamePauses(float specialProjectileDuration);
