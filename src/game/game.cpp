@@ -46,7 +46,7 @@ void Game::Init() {
   save = Save::Read();
   Achievements::Init();
   if (fadeTransition) states.defaultTransition = fadeTransition;
-  // TODO(quests): the quest model joins Game::models.
+  models.RegisterUnique(questState);
   vibrations->Load();
 }
 
@@ -97,6 +97,7 @@ void Game::ShutDown() {
   _shutDown = true;
   _isRunning = false;
   if (GameState* current = states.GetCurrentState()) current->Exit();
+  if (models.Find<QuestStateModel>() == &questState) models.UnregisterUnique(questState);
   PlayerPrefsSave::Init(nullptr, nullptr);
   if (Zarn::GameInputs::Get() == inputs.get()) Zarn::GameInputs::Set(nullptr);
   MobileInputs::SetControlSchemeSource({});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/level_description_registry.h"
+#include "content/quest_state_model.h"
 #include "foundation/binder.h"
 #include "foundation/property.h"
 #include "foundation/singleton_behaviour.h"
@@ -59,6 +60,8 @@ class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
 
   // Models read by several states and views.
   static inline Binder models;
+  // The quest in progress, from the map's offer to the end of its outro (in `models`).
+  QuestStateModel questState;
 
   void Init();
   // The default bindings, in the order they are walked (Escape serves UI_CANCEL before PAUSE).

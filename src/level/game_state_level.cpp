@@ -6,6 +6,8 @@
 
 #include "content/item_db.h"
 #include "content/level_prefabs.h"
+#include "content/quest.h"
+#include "content/quest_state_model.h"
 #include "engine/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/resources.h"
@@ -24,6 +26,8 @@
 #include "level/monster_box_view.h"
 #include "level/monster_states.h"
 #include "level/player_life_view.h"
+#include "level/quest_lose_reminder_view.h"
+#include "level/quest_reminder_view.h"
 #include "level/view_pause.h"
 #include "persistence/achievements.h"
 #include "persistence/player_prefs_save.h"
@@ -65,6 +69,8 @@ void GameStateLevel::DeclareInjections(Injector& in) {
   in.Inject(winAnimView);
   in.Inject(levelNameView);
   in.Inject(gridInputLabels);
+  in.Inject(questReminderView);
+  in.Inject(questLooseReminderView);
 }
 
 void GameStateLevel::Setup(const std::any& arg1) {
@@ -312,9 +318,20 @@ void GameStateLevel::Enter() {
   _fight.SetAttackTimerActive(false);
   if (MusicManager* music = MusicManager::Get()) music->UseDefaultMusicMix(false);
   Game::models.RegisterUnique(_model);
-  _questFailed = false;
+  SetQuestFailed(false);
   _gameTimer = 0;
-  // TODO(quests): the quest reminder and its remaining time.
+  // The quest's condition stays on screen while the level is played; a timed one counts down.
+  if (QuestReminderView* reminder = questReminderView.get()) {
+    reminder->SetVisible(_levelDescription.IsQuest());
+    if (const Quest* quest = _levelDescription.quest) {
+      const std::string text = quest->ConditionText();
+      const bool timer = quest->condition == Quest::Condition::Timer;
+      reminder->Setup(text, timer);
+      if (QuestLoseReminderView* lost = questLooseReminderView.get()) lost->SetText(text);
+      if (timer) reminder->SetRemainingTime(GetQuestRemainingTime());
+    }
+  }
+  if (QuestLoseReminderView* lost = questLooseReminderView.get()) lost->SetVisible(false);
   // TODO(items): no item in use.
   StartListening();
   _state = State::Play;
@@ -406,7 +423,10 @@ void GameStateLevel::Update(float dt) {
   Zarn::IInputManager<InputAction>* inputs = _game != nullptr ? _game->inputs.get() : nullptr;
   if (!_isPaused && _state == State::Play) {
     if (_userMadeFirstInput) _gameTimer += dt;
-    // TODO(quests): the remaining time of a Timer quest, and its failure.
+    if (const Quest* quest = _levelDescription.quest; quest != nullptr && quest->condition == Quest::Condition::Timer) {
+      if (QuestReminderView* reminder = questReminderView.get()) reminder->SetRemainingTime(GetQuestRemainingTime());
+    }
+    if (DoLooseBecauseOfTime()) LooseQuest();
     if (_fight.isAttackTimerActive()) {
       _fight.UpdateMonsterAttackTimers(dt);
       if (inputs != nullptr && _state == State::Play && !_isPaused) {
@@ -499,7 +519,7 @@ void GameStateLevel::Win() {
     if (PlayerLifeView* player = playerLifeView.get()) player->SetGold(save.Gold());
   }
   // A quest level counts only when its quest held.
-  const bool counts = !_levelDescription.IsQuest() || !_questFailed;
+  const bool counts = !_levelDescription.IsQuest() || !QuestFailed();
   if (counts) save.GetLevel(_levelDescription.levelName).done = true;
   save.Write();
   _state = State::Won;
@@ -525,7 +545,7 @@ void GameStateLevel::Loose() {
   FreezeAction(true, false);
   if (GridInputLabels* labels = gridInputLabels.get()) labels->SetVisible(false);
   if (AnimWinEvents* win = winAnimView.get()) win->Play("Loose");
-  _questFailed = true;
+  SetQuestFailed(true);
   if (MusicManager* music = MusicManager::Get()) music->StopMusic();
   HideChestFXs();
   ++_game->save.numBeaten;
@@ -537,13 +557,48 @@ void GameStateLevel::LeveComplete() {
   _game->states.Play(_levelDescription.isLastLevel ? Game::StateID::ENDING : Game::StateID::MAP);
 }
 
-void GameStateLevel::LooseQuest() { _questFailed = true; }
+QuestStateModel* GameStateLevel::QuestModel() { return Game::models.Find<QuestStateModel>(); }
 
-// TODO(quests): the conditions read the level's quest once quests exist.
-bool GameStateLevel::DoLooseOnItemUse() const { return false; }
-bool GameStateLevel::DoLooseBecauseOfTime() const { return false; }
-bool GameStateLevel::DoLooseOnError() const { return false; }
-int GameStateLevel::GetQuestRemainingTime() const { return 0; }
+bool GameStateLevel::QuestFailed() const {
+  const QuestStateModel* model = QuestModel();
+  return model != nullptr ? model->hasFailed : _questFailed;
+}
+
+void GameStateLevel::SetQuestFailed(bool failed) {
+  _questFailed = failed;
+  if (QuestStateModel* model = QuestModel()) model->hasFailed = failed;
+}
+
+// The level goes on: a lost quest only means the level will not count when it is won.
+void GameStateLevel::LooseQuest() {
+  if (QuestReminderView* reminder = questReminderView.get()) reminder->SetVisible(false);
+  if (QuestLoseReminderView* lost = questLooseReminderView.get(); lost != nullptr && _levelDescription.IsQuest()) {
+    lost->SetVisible(true);
+  }
+  SetQuestFailed(true);
+}
+
+bool GameStateLevel::DoLooseOnItemUse() const {
+  const Quest* quest = _levelDescription.quest;
+  return quest != nullptr && quest->condition == Quest::Condition::NoItem;
+}
+
+bool GameStateLevel::DoLooseBecauseOfTime() const {
+  const Quest* quest = _levelDescription.quest;
+  return quest != nullptr && quest->condition == Quest::Condition::Timer &&
+         _gameTimer > static_cast<float>(quest->timeLimit);
+}
+
+bool GameStateLevel::DoLooseOnError() const {
+  const Quest* quest = _levelDescription.quest;
+  return quest != nullptr && quest->condition == Quest::Condition::Perfect;
+}
+
+int GameStateLevel::GetQuestRemainingTime() const {
+  const Quest* quest = _levelDescription.quest;
+  if (quest == nullptr) return 0;
+  return static_cast<int>(static_cast<float>(quest->timeLimit) - _gameTimer);
+}
 
 void GameStateLevel::HideChestFXs() {
   // The chest's dust and god rays belong to its opening: nothing shows before it.
@@ -779,14 +834,15 @@ void GameStateLevel::OnMenuButton(Zarn::MenuButtonEvent e) {
   if (pause != nullptr && pause->IsInteractable()) {
     switch (e.id) {
       case ButtonID::QUIT:
-        _questFailed = true;
+        SetQuestFailed(true);
+        if (QuestStateModel* model = QuestModel()) model->currentQuest = nullptr;
         _game->states.Play(Game::StateID::TITLE);
         return;
       case ButtonID::RESUME:
         HidePauseMenu();
         return;
       case ButtonID::BACK_TO_MAP:
-        _questFailed = true;
+        SetQuestFailed(true);
         _game->states.Play(Game::StateID::MAP);
         return;
       case ButtonID::NEXT_MUSIC:

@@ -44,6 +44,8 @@ class GridInputLabels;
 class LevelNameView;
 class MonsterBoxView;
 class PlayerLifeView;
+class QuestLoseReminderView;
+class QuestReminderView;
 class SpriteGridView;
 class ViewPause;
 
@@ -69,6 +71,8 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
   engine::Handle<AnimWinEvents> winAnimView;
   engine::Handle<LevelNameView> levelNameView;
   engine::Handle<GridInputLabels> gridInputLabels;
+  engine::Handle<QuestReminderView> questReminderView;
+  engine::Handle<QuestLoseReminderView> questLooseReminderView;
   void DeclareInjections(Injector& in) override;
 
   using GameState::Setup;
@@ -192,7 +196,12 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
   bool _mustResume = false;
   float _gameTimer = 0;
   bool _userMadeFirstInput = false;
-  bool _questFailed = false;  // TODO(quests): the quest model's hasFailed
+  // Whether this level's quest is lost: the shared quest model's hasFailed (kept here too when
+  // the game has no quest model, as in tests of the level alone).
+  bool _questFailed = false;
+  bool QuestFailed() const;
+  void SetQuestFailed(bool failed);
+  static class QuestStateModel* QuestModel();
   LevelStateModel _model;
   engine::AudioClipRef _currentMusic;
   static inline bool s_musicPreferenceRead = false;

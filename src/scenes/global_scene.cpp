@@ -4,11 +4,13 @@
 #include "engine/camera.h"
 #include "engine/ui/event_system.h"
 #include "game/game.h"
+#include "map/camera_effects.h"
 #include "platform_input/desktop_input_module.h"
 #include "presentation/audio/audio_event_manager.h"
 #include "presentation/audio/audio_source_pool.h"
 #include "presentation/audio/game_audio_mixer.h"
 #include "presentation/audio/music_manager.h"
+#include "presentation/cam_effect_fade.h"
 #include "presentation/localized_text.h"
 #include "scenes/game_scenes.h"
 #include "scenes/screen_parts.h"
@@ -39,8 +41,12 @@ void BuildGlobalScene(engine::Scene& scene) {
   events.AddComponent<engine::EventSystem>();
   events.AddComponent<DesktopInputModule>();
 
-  auto& camera = scene.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
+  engine::GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.SetBackgroundColor(ui::palette::Ink);
+  // The map's shop and teleport effects: a fade and a zoom played on the camera.
+  cameraObject.AddComponent<CamEffectFade>();
+  cameraObject.AddComponent<CameraEffects>();
 
   // The state machine's transition: a black picture faded over everything.
   engine::GameObject& fadeObject = scene.CreateGameObject("Fade");

@@ -24,6 +24,8 @@
 #include "level/message_loose_view.h"
 #include "level/monster_box_view.h"
 #include "level/player_life_view.h"
+#include "level/quest_lose_reminder_view.h"
+#include "level/quest_reminder_view.h"
 #include "level/view_pause.h"
 #include "presentation/localized_text.h"
 #include "puzzle/sprite_grid_view.h"
@@ -347,6 +349,28 @@ void BuildPause(GameObject& canvas) {
   panel.SetActive(false);
 }
 
+// A quest's condition (or its time left) in the top right corner, and in its place the failure
+// once the quest is lost.
+void BuildQuestReminders(GameObject& hud) {
+  GameObject& reminderObject = FullRect(hud, "Quest Reminder");
+  auto& reminder = reminderObject.AddComponent<QuestReminderView>();
+  GameObject& shown = FullRect(reminderObject, "Shown");
+  Box(shown, "Frame", At(1690, 1000, 400, 120), PARCHMENT);
+  Label(shown, "Title", At(1690, 1038, 360, 36), "QUEST_TITLE", 28, RIM);
+  reminder._hintText = &Label(shown, "Hint", At(1690, 984, 370, 72), nullptr, 24, RIM, engine::FontFace::Regular);
+  reminder._hintText->SetWordWrap(true);
+  reminder._timerText = &Label(shown, "Timer", At(1690, 984, 360, 60), nullptr, 46, RIM);
+
+  GameObject& lostObject = FullRect(hud, "Quest Lost");
+  auto& lost = lostObject.AddComponent<QuestLoseReminderView>();
+  GameObject& lostShown = FullRect(lostObject, "Shown");
+  Box(lostShown, "Frame", At(1690, 1000, 400, 120), {0.55f, 0.14f, 0.14f, 1});
+  Label(lostShown, "Title", At(1690, 1038, 360, 36), "QUEST_FAILED", 28, ui::palette::Paper);
+  lost.conditionText = &Label(lostShown, "Condition", At(1690, 984, 370, 72), nullptr, 24, ui::palette::Paper,
+                              engine::FontFace::Regular);
+  lost.conditionText->SetWordWrap(true);
+}
+
 void BuildScreen(GameObject& root) {
   GameObject& backgroundCanvas = ui::CreateCanvas(root, "Background Canvas", -20);
   auto& background = FullRect(backgroundCanvas, "Background").AddComponent<BackgroundView>();
@@ -376,6 +400,7 @@ void BuildScreen(GameObject& root) {
       &Label(labelsObject, "Text", At(920, 24, 1500, 40), nullptr, 28, {1, 1, 1, 0.92f}, engine::FontFace::Regular);
   labels.label->SetShadow({0, 0, 0, 0.75f}, {2, -2});
   FullRect(hud, "Effects").AddComponent<FxManager>();
+  BuildQuestReminders(hud);
 
   GameObject& endCanvas = ui::CreateCanvas(root, "End Canvas", 20);
   BuildEndScreens(endCanvas);

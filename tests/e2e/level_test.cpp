@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,7 +24,7 @@ int CountLines(const GameRun& run, const std::string& fragment) {
 
 TEST(Level, TheCoinIsSolvedWithKeysAndMouseAndTheSaveMarksItDone) {
   const std::string dir = TempFolder("solve-coin");
-  GameRun run = RunGame({"--headless", "--frames", "1070", "--fixed-dt", "0.0166667", "--seed", "7", "--data-dir",
+  GameRun run = RunGame({"--headless", "--frames", "1760", "--fixed-dt", "0.0166667", "--seed", "7", "--data-dir",
                          dir + "/data", "--script", std::string(GRIDBOUND_E2E_DIR) + "/scripts/solve_coin.txt"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
@@ -41,7 +42,13 @@ TEST(Level, TheCoinIsSolvedWithKeysAndMouseAndTheSaveMarksItDone) {
 
 TEST(Level, AMonsterLevelIsLostByWrongFillsAndRetried) {
   const std::string dir = TempFolder("lose-retry");
-  GameRun run = RunGame({"--headless", "--frames", "1670", "--fixed-dt", "0.0166667", "--seed", "7", "--data-dir",
+  // The second level opens once the coin is done: a game that has done it, standing on it.
+  std::filesystem::create_directories(dir + "/data");
+  std::ofstream(dir + "/data/save.json")
+      << R"({"numMaxLifeItems":0,"map":{"currentWaypointIndex":2},"version":2,"gender":1,)"
+      << R"("levels":[{"id":"5x5_coin","done":true,"rank":0}],"items":{"_items":[],"_capacity":5},"rewards":[],)"
+      << R"("gold":30,"numMistakes":0,"numBeaten":0})";
+  GameRun run = RunGame({"--headless", "--frames", "1600", "--fixed-dt", "0.0166667", "--seed", "7", "--data-dir",
                          dir + "/data", "--script", std::string(GRIDBOUND_E2E_DIR) + "/scripts/lose_and_retry.txt"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;

@@ -65,11 +65,11 @@ TEST(SaveFailure, AFolderThatCannotBeWrittenShowsAWarningAndKeepsTheOldSave) {
     std::ofstream(dir + "/old.json") << kOldSave;
     std::ofstream(dir + "/data/save.json") << kOldSave;
     const std::string shot = dir + "/level.png";
-    std::string shell = "DATA=" + Quote(dir + "/data") + "; OUT=" + Quote(dir) + "; " + o.mount + " && " +
-                        Quote(GRIDBOUND_BINARY) + " --headless --frames 460 --fixed-dt 0.0166667 --data-dir \"$DATA\"" +
-                        " --script " + Quote(std::string(GRIDBOUND_E2E_DIR) + "/scripts/continue_to_level.txt") +
-                        " --screenshot 450:" + Quote(shot) + "; code=$?; cp \"$DATA/save.json\" \"$OUT/after.json\"; " +
-                        "exit $code";
+    std::string shell =
+        "DATA=" + Quote(dir + "/data") + "; OUT=" + Quote(dir) + "; " + o.mount + " && " + Quote(GRIDBOUND_BINARY) +
+        " --headless --frames 1100 --fixed-dt 0.0166667 --data-dir \"$DATA\"" + " --script " +
+        Quote(std::string(GRIDBOUND_E2E_DIR) + "/scripts/continue_to_level.txt") + " --screenshot 1080:" + Quote(shot) +
+        "; code=$?; cp \"$DATA/save.json\" \"$OUT/after.json\"; " + "exit $code";
     std::optional<GameRun> run = RunInPrivateMounts(shell);
     if (!run)
       GTEST_SKIP() << "this machine allows no private mounts (unshare -m): the check needs a read-only "

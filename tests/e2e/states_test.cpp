@@ -16,7 +16,7 @@ std::string ReadFile(const std::string& path) {
 
 TEST(States, APlayerCanGoFromTheTitleThroughALevelAndBack) {
   std::string dir = TempFolder("states");
-  GameRun run = RunGame({"--headless", "--frames", "850", "--fixed-dt", "0.0166667", "--data-dir", dir + "/data",
+  GameRun run = RunGame({"--headless", "--frames", "1570", "--fixed-dt", "0.0166667", "--data-dir", dir + "/data",
                          "--script", std::string(GRIDBOUND_E2E_DIR) + "/scripts/through_the_states.txt"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/save_warning_view.h"
+#include "content/item_db.h"
 #include "content/level_display_name.h"
 #include "content/level_prefabs.h"
+#include "content/map_content.h"
 #include "engine/engine.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
@@ -17,8 +19,15 @@
 #include "level/anim_win_events.h"
 #include "level/grid_input_labels.h"
 #include "level/level_name_view.h"
+#include "level/quest_lose_reminder_view.h"
+#include "level/quest_reminder_view.h"
 #include "level/view_pause.h"
-#include "map/map_level_list_view.h"
+#include "map/dialog_view.h"
+#include "map/map_banner_view.h"
+#include "map/popup_quest.h"
+#include "map/popup_teleport.h"
+#include "map/shop_view.h"
+#include "map/view_map.h"
 #include "presentation/localized_text.h"
 #include "presentation/view.h"
 #include "scenes/game_scenes.h"
@@ -71,11 +80,7 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
         }
       }
     }
-    // Texts the game writes: every level on the map, done (the longest form)...
-    MapLevelListView* map = View::binder.Find<MapLevelListView>();
-    ASSERT_NE(map, nullptr);
-    map->Show(levels, std::vector<bool>(levels.size(), true));
-    // ... the save warning with a long reason ...
+    // Texts the game writes: the save warning with a long reason ...
     SaveWarningView* warning = View::binder.Find<SaveWarningView>();
     ASSERT_NE(warning, nullptr);
     ASSERT_TRUE(warning->message);
@@ -91,6 +96,79 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
       }
     };
     for (const char* scene : scenes) check(scene, "");
+    // ... everything the map writes, each in turn ...
+    auto each = [&](const engine::Handle<engine::UIText>& text, const std::vector<std::string>& values,
+                    const char* what) {
+      ASSERT_TRUE(text) << what;
+      for (const std::string& value : values) {
+        text->SetText(value);
+        check("Map", std::string("(") + what + " " + value + ")");
+      }
+    };
+    auto translated = [](std::initializer_list<const char*> keys) {
+      std::vector<std::string> out;
+      for (const char* key : keys) out.push_back(engine::Localization::Translate(key));
+      return out;
+    };
+    std::vector<std::string> biomes;
+    for (int b = 0; b < BIOME_COUNT; ++b) biomes.push_back(engine::Localization::Translate(ToString(BiomeID(b))));
+    MapBannerView* banner = View::binder.Find<MapBannerView>();
+    ASSERT_NE(banner, nullptr);
+    each(banner->textLevelName, biomes, "banner");
+    each(banner->textLevelDetails, {"N\u00b012 - 20x15"}, "banner details");
+    each(banner->textName, translated({"shop", "teleporter"}), "banner name");
+    ViewMap* map = View::binder.Find<ViewMap>();
+    ASSERT_NE(map, nullptr);
+    each(map->completionText, {"100%"}, "completion");
+    PopupTeleport* teleport = View::binder.Find<PopupTeleport>();
+    ASSERT_NE(teleport, nullptr);
+    for (int b = 0; b < BIOME_COUNT; ++b) teleport->Unlock(b, biomes[static_cast<size_t>(b)]);
+    check("Map", "(teleporter menu)");
+    PopupQuest* quest = View::binder.Find<PopupQuest>();
+    ASSERT_NE(quest, nullptr);
+    std::vector<std::string> questLevels, characters, lines, rewards;
+    for (int q = 1; q <= 20; ++q)
+      questLevels.push_back(engine::Localization::Translate(
+          engine::Format("quest_{0}", q < 10 ? "0" + std::to_string(q) : std::to_string(q))));
+    each(quest->levelNameText, questLevels, "quest level");
+    each(quest->conditionText,
+         translated({"quest_condition_timer", "quest_condition_noitem", "quest_condition_perfect",
+                     "quest_condition_troll", "quest_condition_default"}),
+         "quest condition");
+    for (const ItemDB::Item& item : ItemDB::Get().itemList) {
+      rewards.push_back(engine::Format(engine::Localization::Translate("MAP_QUEST_REWARD_GOLD"), 9999) + "  +  " +
+                        item.Name());
+    }
+    each(quest->rewardText, rewards, "quest reward");
+    std::shared_ptr<const MapContent> content = MapContent::Load();
+    auto addDialog = [&](const DialogData& dialog) {
+      for (const DialogPartData& part : dialog.parts) {
+        lines.push_back(engine::Localization::Translate(part.textID));
+        if (!part.charaNameID.empty()) characters.push_back(engine::Localization::Translate(part.charaNameID));
+      }
+    };
+    for (const auto& [id, dialog] : content->dialogs) addDialog(dialog);
+    for (const auto& [id, q] : content->quests) {
+      for (const DialogData* d : {&q.intro, &q.outro, &q.fail, &q.done}) addDialog(*d);
+      characters.push_back(q.LocalizedCharacterName());
+    }
+    characters.push_back(engine::Localization::Translate("chara_hero_girl"));
+    DialogView* dialog = View::binder.Find<DialogView>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetVisible(true);
+    each(dialog->characterNameText, characters, "dialog speaker");
+    each(dialog->contentText, lines, "dialog line");
+    dialog->SetVisible(false);
+    ShopView* shop = View::binder.Find<ShopView>();
+    ASSERT_NE(shop, nullptr);
+    std::vector<std::string> descriptions =
+        translated({"shop_no_money", "shop_free", "shop_inventory_full", "shop_sell_description"});
+    for (const ItemDB::Item& item : ItemDB::Get().itemList) descriptions.push_back(item.ShopDescription());
+    each(shop->_descriptionText, descriptions, "shop description");
+    each(shop->_priceText, {"99999"}, "shop price");
+    each(shop->_coinsText, {"99999"}, "shop coins");
+    each(shop->_buttonLabel, translated({"SHOP_BUY", "SHOP_SELL"}), "shop deal");
+    each(shop->_buttonLabelDisabled, translated({"SHOP_BUY", "SHOP_SELL"}), "shop deal refused");
     // ... the level screen's texts the game writes: each level's name, both music states of
     // the pause menu, both victory titles and both sets of controls.
     LevelNameView* name = View::binder.Find<LevelNameView>();
@@ -119,6 +197,24 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
       controls->label->SetText(engine::Localization::Translate(key));
       check("Level", key);
     }
+    // ... and a quest level's reminder and lost-quest notice with every condition's text.
+    QuestReminderView* reminder = View::binder.Find<QuestReminderView>();
+    QuestLoseReminderView* lostQuest = View::binder.Find<QuestLoseReminderView>();
+    ASSERT_NE(reminder, nullptr);
+    ASSERT_NE(lostQuest, nullptr);
+    reminder->SetVisible(true);
+    lostQuest->SetVisible(true);
+    for (const char* key : {"quest_condition_timer", "quest_condition_noitem", "quest_condition_perfect",
+                            "quest_condition_troll", "quest_condition_default"}) {
+      reminder->Setup(engine::Localization::Translate(key), false);
+      lostQuest->SetText(engine::Localization::Translate(key));
+      check("Level", key);
+    }
+    reminder->Setup("", true);
+    reminder->SetRemainingTime(5999);
+    check("Level", "(quest timer)");
+    reminder->SetVisible(false);
+    lostQuest->SetVisible(false);
     EXPECT_GT(laidOut, 50) << "the texts were laid out with a real font";
   }
   engine::Localization::SetCurrentLanguage("English");

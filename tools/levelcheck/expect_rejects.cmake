@@ -13,6 +13,9 @@ set(expected
   "FAIL 5x5_unlisted: ${ASSETS}/descriptionRegistry.json: no description for this level"
   "FAIL descriptionRegistry: ${ASSETS}/descriptionRegistry.json: \"5x5_gone\" names no level"
   "FAIL names: ${ASSETS}/Localization/French.json: French has no text for level \"5x5_unlisted\""
+  "FAIL map: waypoint \"a\" (${ASSETS}/Map/Village.json): link \"nowhere\" names no waypoint"
+  "FAIL map: waypoint \"c\" (${ASSETS}/Map/Village.json): level \"5x5_ambiguous\" is already on waypoint \"b\""
+  "FAIL map: waypoint \"island\" (${ASSETS}/Map/Village.json): cannot be reached from the start \"start\""
   # its text source is in the streaming-assets grid form and agrees with the picture
   "ok   5x5_unlisted ")
 foreach(line IN LISTS expected)

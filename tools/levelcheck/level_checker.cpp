@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/storage.h"
+#include "map_checker.h"
 #include "puzzle/grid_data_loader.h"
 #include "puzzle/grid_solver.h"
 #include "puzzle/text_art.h"
@@ -298,6 +299,7 @@ void LevelChecker::CheckNames(const std::vector<std::string>& levels, std::ostre
     }
   }
   for (int i = 0; i < BIOME_COUNT; ++i) needed.emplace_back("biome", ToString(static_cast<BiomeID>(i)));
+  MapChecker::NeededTexts(needed);
 
   std::vector<std::string> languages{"English"};
   const std::string languagesFile = _assets + "/" + engine::Localization::LANGUAGES_RESOURCE + ".json";
@@ -348,6 +350,8 @@ int LevelChecker::Run(std::ostream& out) {
   CheckRegistry(levels, out);
   CheckBiomes(out);
   CheckNames(levels, out);
+  MapChecker::Check(
+      levels, [&](const std::string& file, const std::string& reason) { Fail(out, "map", file, reason); }, out);
   const double total = std::chrono::duration<double>(Clock::now() - start).count();
 
   out << std::fixed << std::setprecision(3) << "checked " << levels.size()
