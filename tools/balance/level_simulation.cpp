@@ -1,7 +1,6 @@
 #include "level_simulation.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "level/game_state_level.h"
 #include "level/monster_attack.h"
