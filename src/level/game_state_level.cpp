@@ -238,25 +238,13 @@ void GameStateLevel::CreateMonsters() {
     box->ResetSlots();
   }
   const std::string* prefabs[3] = {&_content->monsterPrefab, &_content->monsterPrefab2, &_content->monsterPrefab3};
-  LevelFight::Setup setup;
-  setup.kind = _content->IsBoss()      ? LevelFight::Kind::Boss
-               : _content->IsMonster() ? LevelFight::Kind::Monster
-                                       : LevelFight::Kind::Chest;
-  const int weights[3] = {_content->monsterLifeWeigth, _content->monsterLifeWeigth2, _content->monsterLifeWeigth3};
-  const float timers[3] = {_content->attackTimer, _content->attackTimer2, _content->attackTimer3};
-  for (int k = 0; k < 3; ++k) {
-    // A chest level has no box to hold monsters, whatever its other slots name.
-    setup.slots[k] = {box != nullptr && !prefabs[k]->empty(), weights[k], timers[k]};
+  // The balance check builds its fights with the same call, so it plays what the game plays.
+  LevelFight::Setup setup =
+      LevelFight::SetupFor(*_content, Tuning(), _rules.numLineToFind(), _game != nullptr ? _game->save.MaxLife() : 6);
+  // Without a box there is nowhere to hold monsters.
+  if (box == nullptr) {
+    for (LevelFight::Slot& slot : setup.slots) slot.present = false;
   }
-  setup.numLineToFind = _rules.numLineToFind();
-  setup.maxLife = _game != nullptr ? _game->save.MaxLife() : 6;
-  setup.missChance = _content->MissChance();
-  setup.criticalChance = _content->CriticalChance();
-  const CVarList& tuning = Tuning();
-  setup.monsterDamage = tuning.monsterDamage;
-  setup.bossPercentAttackLostOnHit = tuning.bossPercentAttackLostOnHit;
-  setup.bossSpecialAttackChance = tuning.bossSpecialAttackChance;
-  setup.chestMaxPenalty = tuning.chestMaxPenalty;
 
   if (box != nullptr) {
     for (int k = 0; k < 3; ++k) {

@@ -6,7 +6,10 @@ AnimCurve MonsterAttack::LungeCurve() {
   return AnimCurve::FromKeys({{0, 0, 0, 0}, {touch, 1, 2 / touch, 0}, {1, 0, 0, 0}});
 }
 
-MonsterAttack::MonsterAttack() { animCurve = LungeCurve(); }
+MonsterAttack::MonsterAttack() {
+  animCurve = LungeCurve();
+  duration = DEFAULT_DURATION;
+}
 
 void MonsterAttack::OnPlay() {
   engine::GameObject* t = target.get();

@@ -11,7 +11,10 @@
 
 class MonsterAttack : public AnimBase {
  public:
-  float attackEventAt = 0.35f;
+  static constexpr float DEFAULT_ATTACK_EVENT_AT = 0.35f;
+  static constexpr float DEFAULT_DURATION = 1.0f;
+
+  float attackEventAt = DEFAULT_ATTACK_EVENT_AT;
   engine::Handle<engine::GameObject> target;
   std::function<void()> onAttackContact;
 

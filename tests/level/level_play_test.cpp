@@ -163,20 +163,23 @@ TEST_F(LevelPlay, PauseFreezesTheAttackTimersAndTheResumeWaitsForTheNextFrame) {
 }
 
 TEST_F(LevelPlay, ATimerThatFillsAttacksAndAHitPushesItBack) {
-  Start("5x5_h_for_hero");  // one slime attacking every 12 s
+  Start("5x5_h_for_hero");  // one slime; its period is the level's (the balance check sets it)
+  const float period = level->fight().monsters()[0].attackPeriod;
+  ASSERT_GT(period, 4);
   const int life = level->fight().currentLife();
-  Run(12.2f);
+  Run(period + 0.2f);
   Run(1.2f);  // the lunge reaches the player and comes back
   const int afterAttack = level->fight().currentLife();
   EXPECT_LE(afterAttack, life);
   EXPECT_LT(level->fight().monsters()[0].attackTimer(), 2);
   // A found line hits the slime: one coin, and its timer is pushed back by half its period.
-  Run(7);
+  Run(0.6f * period);
   const float before = level->fight().monsters()[0].attackTimer();
   const int gold = game->save.Gold();
   for (int y = 0; y < 5; ++y) Press(0, y);  // the H's left column
   EXPECT_EQ(game->save.Gold(), gold + 1);
-  EXPECT_NEAR(level->fight().monsters()[0].attackTimer(), std::max(before - 6, 0.0f), 0.1f);
+  ASSERT_GT(before, period / 2) << "the push back must not be hidden by the timer's floor";
+  EXPECT_NEAR(level->fight().monsters()[0].attackTimer(), before - period / 2, 0.1f);
 }
 
 // The items in a real level: a drop looted by finding its row flies into the inventory, and the
