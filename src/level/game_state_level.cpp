@@ -982,6 +982,7 @@ void GameStateLevel::SetSelectionType(GridSelectionTypeID type) {
 
 void GameStateLevel::SetTargetting(bool targetting) {
   if (_game != nullptr) _game->isTargettingItem.Set(targetting);
+  if (GridInputLabels* labels = gridInputLabels.get()) labels->SetAiming(targetting);
 }
 
 void GameStateLevel::ClearFXZone() {
