@@ -43,6 +43,7 @@ State& Ready() {
 
 void Load(State& s) {
   const char* file = Achievements::ACHIEVEMENTS_FILE;
+  engine::Storage::RemoveStaleTemporaries(file);
   if (!engine::Storage::Exists(file)) return;
   std::optional<std::string> text = engine::Storage::ReadText(file);
   if (!text) {

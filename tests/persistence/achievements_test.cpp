@@ -188,4 +188,14 @@ TEST_F(AchievementsTest, UnknownEntriesInTheFileAreIgnored) {
   EXPECT_TRUE(folder.FilesStartingWith("achievements.json.corrupt-").empty());
 }
 
+// A write cut short (a crash, a power cut) leaves its temporary file; the next start clears it, as
+// it does for the save, and keeps what the file itself holds.
+TEST_F(AchievementsTest, TemporariesOfAnInterruptedWriteAreRemovedAtStart) {
+  ASSERT_TRUE(Storage::WriteTextAtomic("achievements.json", "{\"unlocked\":[\"BROKE\"]}"));
+  ASSERT_TRUE(Storage::WriteTextAtomic("achievements.json.tmp4242", "{\"unlocked\":["));
+  Achievements::Init();
+  EXPECT_EQ(Unlocked(), std::vector<std::string>{"BROKE"});
+  EXPECT_TRUE(folder.FilesStartingWith("achievements.json.tmp").empty());
+}
+
 }  // namespace
