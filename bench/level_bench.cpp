@@ -1,6 +1,7 @@
 // The level: one fill on a 20 × 20 grid with every re-check and reveal it causes; a frame of
-// a 20 × 20 level with three monsters (update and software draw at 1920 × 1080); and the same
-// level left alone in real time, paced at 60 Hz, as a share of one core.
+// a 20 × 20 level with three monsters (update and software draw at 1920 × 1080); the same frame
+// with three drops on the clue strips and two effects playing, with and without the inventory
+// open over it; and the level left alone in real time, paced at 60 Hz, as a share of one core.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -20,9 +21,11 @@
 #include "engine/scene.h"
 #include "engine/storage.h"
 #include "engine/ui/canvas.h"
+#include "foundation/event_dispatcher.h"
 #include "game/game.h"
 #include "level/game_state_level.h"
 #include "level/level_grid_rules.h"
+#include "presentation/fx_manager.h"
 #include "puzzle/sprite_grid_view.h"
 #include "scenes/game_scenes.h"
 
@@ -197,6 +200,63 @@ void BM_LevelFrame20x20ThreeMonsters(benchmark::State& state) {
   engine::Resources::SetRoot(GameAssets());
 }
 BENCHMARK(BM_LevelFrame20x20ThreeMonsters)->Unit(benchmark::kMillisecond);
+
+// Three drops lie on strips, two effects play (a new one starts as one ends), and with
+// `state.range(0)` the inventory pop-up is open over the level (which pauses it).
+void BM_LevelFrameWithItems(benchmark::State& state) {
+  engine::LogCapture quiet;
+  engine::Engine engine;
+  engine::OffscreenRenderer offscreen;
+  GameStateLevel* level = offscreen.ok() ? EnterBenchLevel(engine) : nullptr;
+  if (level == nullptr) {
+    state.SkipWithError("the 20 × 20 level did not start");
+    return;
+  }
+  for (ItemID item : {ItemID::Heart, ItemID::Fire, ItemID::Thunder}) {
+    Zarn::EventDispatcher::global.Send(GiveItemEvent(item));
+    level->items().DropItem(item, 1e6f);
+  }
+  const bool inventory = state.range(0) != 0;
+  if (inventory) level->ShowInventory();
+  FxManager* fx = FxManager::Get();
+  auto keepTwoEffects = [&] {
+    while (fx != nullptr && fx->activeCount() < 2) {
+      fx->Spawn(fx->activeCount() == 0 ? FxID::HitCritical : FxID::ThunderImpact, {900, 500, 0});
+    }
+  };
+  for (int i = 0; i < 30; ++i) {
+    keepTwoEffects();
+    engine.Tick(1.0f / 60);
+    offscreen.Render(true);
+  }
+  uint64_t allocations = 0;
+  int64_t spawns = 0;
+  for (auto _ : state) {
+    if (fx != nullptr && fx->activeCount() < 2) {
+      // A spawn builds its objects (not per frame: every half second or so).
+      state.PauseTiming();
+      keepTwoEffects();
+      ++spawns;
+      state.ResumeTiming();
+    }
+    AllocScope scope;
+    engine.Tick(1.0f / 60);
+    offscreen.Render(true);
+    allocations += scope.allocations();
+    level->fight().SetPlayerLife(level->fight().maxLife());
+  }
+  const engine::RenderStats& stats = offscreen.renderer().stats();
+  state.counters["fills"] = stats.fillCalls;
+  state.counters["copies"] = stats.copyCalls;
+  state.counters["geometry"] = stats.geometryCalls;
+  state.counters["drops"] = static_cast<double>(level->items().activeDrops().size());
+  state.counters["spawns"] = static_cast<double>(spawns);
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  if (inventory) level->UseItem(-1);
+  engine::Resources::SetRoot(GameAssets());
+}
+BENCHMARK(BM_LevelFrameWithItems)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 double ProcessCpuSeconds() {
   rusage usage{};

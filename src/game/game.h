@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/drop_rates.h"
 #include "content/level_description_registry.h"
 #include "content/quest_state_model.h"
 #include "foundation/binder.h"
@@ -45,7 +46,8 @@ class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
   std::unique_ptr<IVibrationManager> vibrations;
   // Injected from View::binder in Init; a handle, because the fade lives in the global scene.
   engine::Handle<Zarn::FadeView> fadeTransition;
-  // TODO(items): the loot tables.
+  // The loot tables; filled when the global scene is built.
+  DropRates dropRates;
   // The music tracks; filled when the global scene is built.
   Musics musics;
   // Sequential tasks (timelines); advanced after the tweens every frame.

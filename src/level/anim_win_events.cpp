@@ -43,7 +43,19 @@ void AnimWinEvents::Play(std::string_view state, int rewardGold) {
   }
 }
 
-void AnimWinEvents::EventResetPicrossAnimation() { allowContinue = false; }
+void AnimWinEvents::EventResetPicrossAnimation() {
+  allowContinue = false;
+  if (AnimGridReveal* r = reveal.get()) r->Stop();
+}
+
+void AnimWinEvents::EventScaleGrid(float duration) {
+  AnimGridReveal* r = reveal.get();
+  if (r == nullptr) return;
+  r->gridView = gridView;
+  r->centre = revealCentre;
+  r->duration = duration;
+  r->Play();
+}
 
 void AnimWinEvents::EventHideHighlightLines() {
   if (SpriteGridView* grid = gridView.get()) {
@@ -55,6 +67,7 @@ void AnimWinEvents::EventHideHighlightLines() {
 void AnimWinEvents::EventShowGainedGold() {
   _goldShown = true;
   SetActive(winPanel, true);
+  if (AnimBase* pop = winPanelAnim.get()) pop->Play();
   if (engine::UIText* title = winTitle.get()) {
     title->SetText(engine::Localization::Translate(isChest ? "LEVEL_WIN_CHEST" : "LEVEL_WIN"));
   }
@@ -71,7 +84,7 @@ void AnimWinEvents::EventAllowContinue() {
 
 void AnimWinEvents::EventKillMonsterAudio() {
   if (!isChest) return;
-  if (ChestBoxView* chest = chestView.get()) chest->Open();
+  if (ChestBoxView* chest = chestView.get()) chest->Open(_rewardGold);
   AudioEventManager::PlayEvent("CHEST_OPEN");
 }
 
@@ -81,7 +94,10 @@ void AnimWinEvents::Update() {
   _time += engine::Time::unscaledDeltaTime();
   if (_phase == Phase::Loose) {
     MessageLooseView* loose = looseMessage.get();
-    if (_time >= LOOSE_DELAY && loose != nullptr && !loose->IsVisible()) loose->SetVisible(true);
+    if (_time >= LOOSE_DELAY && loose != nullptr && !loose->IsVisible()) {
+      loose->SetVisible(true);
+      if (AnimBase* pop = looseAnim.get()) pop->Play();
+    }
     return;
   }
   if (_time < winAnimDelay) return;
@@ -89,11 +105,7 @@ void AnimWinEvents::Update() {
     _revealStarted = true;
     EventHideHighlightLines();
     EventKillMonsterAudio();
-  }
-  if (SpriteGridView* grid = gridView.get()) {
-    engine::GameObject* centre = revealCentre.get();
-    grid->SetRevealProgress((_time - winAnimDelay) / REVEAL_DURATION,
-                            centre != nullptr ? centre->transform().position() : grid->transform().position());
+    EventScaleGrid(REVEAL_DURATION);
   }
   if (!_goldShown && _time >= winAnimDelay + REVEAL_DURATION) EventShowGainedGold();
   GainGoldView* gold = gainGold.get();

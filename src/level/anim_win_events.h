@@ -1,13 +1,15 @@
 #pragma once
 // The end of a level, played in steps: "Win" reveals the solved picture (the clues fade, the grid
-// moves to the middle and grows), opens the chest, shows the banner and counts the gold won, then
-// allows continuing; "Loose" shows the defeat message; "Wait" hides it all. The level waits for
-// allowContinue before it leaves on a confirm.
+// moves to the middle and grows: `reveal`, a curve animation), opens the chest, pops the banner in
+// and counts the gold won, then allows continuing; "Loose" pops the defeat message in; "Wait"
+// hides it all. The level waits for allowContinue before it leaves on a confirm. The steps run on
+// real time: nothing pauses the end of a level.
 #include <string_view>
 
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
+#include "level/anim_grid_reveal.h"
 #include "level/chest_box_view.h"
 #include "level/gain_gold_view.h"
 #include "level/message_loose_view.h"
@@ -33,6 +35,10 @@ class AnimWinEvents : public View {
   engine::Handle<ChestBoxView> chestView;
   // Where the revealed picture is centred (picture pixels are taken from its position).
   engine::Handle<engine::GameObject> revealCentre;
+  engine::Handle<AnimGridReveal> reveal;
+  // The banner's and the defeat message's entrances.
+  engine::Handle<AnimBase> winPanelAnim;
+  engine::Handle<AnimBase> looseAnim;
 
   // "Wait", "Win" or "Loose"; rewardGold is what the win counts up to (negative: nothing).
   void Play(std::string_view state, int rewardGold = 0);
@@ -40,6 +46,8 @@ class AnimWinEvents : public View {
 
   // The steps of the win, also callable one by one.
   void EventResetPicrossAnimation();
+  // The picture moves to the middle and grows over `duration`.
+  void EventScaleGrid(float duration);
   void EventHideHighlightLines();
   void EventShowGainedGold();
   void EventAllowContinue();

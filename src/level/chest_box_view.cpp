@@ -1,13 +1,14 @@
 #include "level/chest_box_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/time.h"
+#include "presentation/fx_manager.h"
 
 namespace {
-constexpr float SHAKE_DURATION = 0.35f;
 constexpr float OPEN_FRAME = 0.12f;
 const char* const OPENING[] = {"Sprites/Chest/opening_0", "Sprites/Chest/opening_1", "Sprites/Chest/opening_2"};
 }  // namespace
@@ -28,45 +29,43 @@ void ChestBoxView::ResetChest() {
     _rays0 = engine::SpriteLibrary::Get("Sprites/Chest/god_rays_0");
     _rays1 = engine::SpriteLibrary::Get("Sprites/Chest/god_rays_1");
   }
-  _shakeTime = _openTime = -1;
+  _openTime = -1;
   _opened = false;
-  if (engine::UIImage* c = chest.get()) {
-    c->SetSprite(_closed);
-    if (_restKnown) {
-      engine::Vec2 p = c->transform().anchoredPosition();
-      c->transform().SetAnchoredPosition({_restX, p.y});
-    }
-  }
+  if (AnimShake* s = shake.get(); s != nullptr && s->IsPlaying()) s->Step(s->duration);
+  if (engine::UIImage* c = chest.get()) c->SetSprite(_closed);
   if (engine::UIImage* rays = godRays.get()) rays->SetEnabled(false);
 }
 
 void ChestBoxView::Shake() {
   if (_opened || _openTime >= 0) return;
-  _shakeTime = 0;
+  if (AnimShake* s = shake.get()) s->Play();
 }
 
-void ChestBoxView::Open() {
+void ChestBoxView::Open(int rewardGold) {
   if (_opened || _openTime >= 0) return;
-  _shakeTime = -1;
+  // It opens standing still.
+  if (AnimShake* s = shake.get(); s != nullptr && s->IsPlaying()) s->Step(s->duration);
+  _rewardGold = rewardGold;
   _openTime = 0;
+}
+
+void ChestBoxView::Opened() {
+  FxManager* fx = FxManager::Get();
+  engine::UIImage* c = chest.get();
+  if (fx == nullptr || c == nullptr) return;
+  const engine::Vec3 mouth = c->transform().position() + engine::Vec3{0, 40, 0};
+  fx->Spawn(FxID::ChestSparkle, mouth);
+  const int coins = std::min(_rewardGold, COIN_PARTICLES);
+  for (int i = 0; i < coins; ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(coins - 1) / 2) * 44;
+    fx->Spawn(FxID::Coin, mouth + engine::Vec3{x, std::abs(x) * -0.3f, 0});
+  }
 }
 
 void ChestBoxView::Update() {
   engine::UIImage* c = chest.get();
   if (c == nullptr) return;
-  if (!_restKnown) {
-    _restX = c->transform().anchoredPosition().x;
-    _restKnown = true;
-  }
   const float dt = engine::Time::deltaTime();
-  if (_shakeTime >= 0) {
-    _shakeTime += dt;
-    const float k = _shakeTime / SHAKE_DURATION;
-    const float offset = k >= 1 ? 0 : std::round(10 * (1 - k) * std::sin(k * 6 * engine::kPi));
-    engine::Vec2 p = c->transform().anchoredPosition();
-    c->transform().SetAnchoredPosition({_restX + offset, p.y});
-    if (k >= 1) _shakeTime = -1;
-  }
   if (_openTime >= 0) {
     _openTime += dt;
     const int frame = static_cast<int>(_openTime / OPEN_FRAME);
@@ -77,6 +76,7 @@ void ChestBoxView::Update() {
       if (engine::UIImage* rays = godRays.get()) rays->SetEnabled(true);
       _opened = true;
       _openTime = -1;
+      Opened();
     }
   }
   if (_opened) {

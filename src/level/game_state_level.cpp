@@ -8,6 +8,7 @@
 #include "content/level_prefabs.h"
 #include "content/quest.h"
 #include "content/quest_state_model.h"
+#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/resources.h"
@@ -20,8 +21,10 @@
 #include "level/background_view.h"
 #include "level/dummy_pos.h"
 #include "level/enemy_boxes.h"
-#include "level/fx_manager.h"
 #include "level/grid_input_labels.h"
+#include "level/inventory_full_feedback.h"
+#include "level/inventory_hud_view.h"
+#include "level/inventory_view.h"
 #include "level/level_name_view.h"
 #include "level/monster_box_view.h"
 #include "level/monster_states.h"
@@ -29,10 +32,12 @@
 #include "level/quest_lose_reminder_view.h"
 #include "level/quest_reminder_view.h"
 #include "level/view_pause.h"
+#include "persistence/achievement_ids.h"
 #include "persistence/achievements.h"
 #include "persistence/player_prefs_save.h"
 #include "presentation/audio/audio_event_manager.h"
 #include "presentation/audio/music_manager.h"
+#include "presentation/fx_manager.h"
 #include "presentation/view.h"
 #include "puzzle/grid_data_loader.h"
 #include "puzzle/sprite_grid_view.h"
@@ -76,6 +81,9 @@ void GameStateLevel::DeclareInjections(Injector& in) {
   in.Inject(winAnimView);
   in.Inject(levelNameView);
   in.Inject(gridInputLabels);
+  in.Inject(inventoryView);
+  in.Inject(inventoryFullFeedback);
+  in.Inject(inventoryHud);
   in.Inject(questReminderView);
   in.Inject(questLooseReminderView);
 }
@@ -159,6 +167,8 @@ void GameStateLevel::LoadingStep(unsigned generation) {
       return item.pictogram.empty() ? nullptr : engine::SpriteLibrary::Get(item.pictogram);
     };
     view->Generate(_biomeData->style, _rules.gridData());
+    if (InventoryHudView* hud = inventoryHud.get()) view->lootTarget = hud->lootTarget;
+    if (FxManager* fx = FxManager::Get()) view->effectsRoot = &fx->gameObject();
   }
   _gridInput = std::make_unique<LevelGridInput>(_game != nullptr ? _game->inputs.get() : nullptr,
                                                 _game != nullptr ? &_game->options : nullptr,
@@ -167,7 +177,6 @@ void GameStateLevel::LoadingStep(unsigned generation) {
                                                     _game != nullptr && _game->inputs ? _gridInput.get() : nullptr);
   _gridSelector->Select(0, 0);
   _gridSelector->SetInteractable(true);
-  // TODO(items): the drop system, set up with the biome, this state and the grid width.
   if (LevelNameView* name = levelNameView.get()) name->SetLevelName(Lower(_levelDescription.levelName));
   _loadState = LoadState::Loaded;
 
@@ -190,7 +199,11 @@ void GameStateLevel::LoadingStep(unsigned generation) {
     win->chestView = enemyBoxes ? enemyBoxes->chestView : engine::Handle<ChestBoxView>();
   }
   CreateMonsters();
-  // TODO(items): the inventory copied from the save, and its full-inventory feedback.
+  static const DropRates noDrops;
+  _items.Start(_game != nullptr ? _game->save.GetInventoryCopy() : InventoryList(Constants::INVENTORY_CAPACITY),
+               _fight.kind(), _levelDescription.biome, DropSystem::TuningFor(Tuning(), _rules.width()),
+               _game != nullptr ? &_game->dropRates : &noDrops, this, &_rules, &_fight);
+  OnInventoryChanged(_items.inventory());
 }
 
 MonsterBoxView* GameStateLevel::MonsterBox() const {
@@ -232,25 +245,13 @@ void GameStateLevel::CreateMonsters() {
     box->ResetSlots();
   }
   const std::string* prefabs[3] = {&_content->monsterPrefab, &_content->monsterPrefab2, &_content->monsterPrefab3};
-  LevelFight::Setup setup;
-  setup.kind = _content->IsBoss()      ? LevelFight::Kind::Boss
-               : _content->IsMonster() ? LevelFight::Kind::Monster
-                                       : LevelFight::Kind::Chest;
-  const int weights[3] = {_content->monsterLifeWeigth, _content->monsterLifeWeigth2, _content->monsterLifeWeigth3};
-  const float timers[3] = {_content->attackTimer, _content->attackTimer2, _content->attackTimer3};
-  for (int k = 0; k < 3; ++k) {
-    // A chest level has no box to hold monsters, whatever its other slots name.
-    setup.slots[k] = {box != nullptr && !prefabs[k]->empty(), weights[k], timers[k]};
+  // The balance check builds its fights with the same call, so it plays what the game plays.
+  LevelFight::Setup setup =
+      LevelFight::SetupFor(*_content, Tuning(), _rules.numLineToFind(), _game != nullptr ? _game->save.MaxLife() : 6);
+  // Without a box there is nowhere to hold monsters.
+  if (box == nullptr) {
+    for (LevelFight::Slot& slot : setup.slots) slot.present = false;
   }
-  setup.numLineToFind = _rules.numLineToFind();
-  setup.maxLife = _game != nullptr ? _game->save.MaxLife() : 6;
-  setup.missChance = _content->MissChance();
-  setup.criticalChance = _content->CriticalChance();
-  const CVarList& tuning = Tuning();
-  setup.monsterDamage = tuning.monsterDamage;
-  setup.bossPercentAttackLostOnHit = tuning.bossPercentAttackLostOnHit;
-  setup.bossSpecialAttackChance = tuning.bossSpecialAttackChance;
-  setup.chestMaxPenalty = tuning.chestMaxPenalty;
 
   if (box != nullptr) {
     for (int k = 0; k < 3; ++k) {
@@ -270,7 +271,7 @@ engine::GameObject* GameStateLevel::CreateMonster(const std::string& prefab, eng
   MonsterBoxView* box = MonsterBox();
   if (MonsterAttack* attack = box != nullptr ? box->GetMonsterAttackAnim(monsterIndex) : nullptr) {
     attack->onAttackContact = [this] { _fight.OnAttackAnimTouched(); };
-    attack->onFinished = [this](MonsterAttack&) { _fight.OnAttackAnimFinished(); };
+    attack->onFinished = [this](AnimBase&) { _fight.OnAttackAnimFinished(); };
     if (PlayerLifeView* player = playerLifeView.get()) attack->target = player->attackDummy;
   }
   LevelPrefabs* prefabs = LevelPrefabs::Get();
@@ -318,7 +319,10 @@ void GameStateLevel::StartListening() {
   bus.AddListener<BossAttackFinishedEvent>(this, &GameStateLevel::OnBossAttackFinished);
   bus.AddListener<BossSpecialAttackFinishedEvent>(this, &GameStateLevel::OnBossSpecialAttackFinished);
   bus.AddListener<GiveCoinEvent>(this, &GameStateLevel::OnGiveCoin);
-  // TODO(items): GiveItemEvent and the inventory view's visibility.
+  bus.AddListener<GiveItemEvent>(this, &GameStateLevel::OnGiveItem);
+  if (InventoryView* view = inventoryView.get()) {
+    _inventoryVisibleConnection = view->onSetVisible.Connect([this](bool visible) { OnInventoryVisible(visible); });
+  }
 }
 
 void GameStateLevel::StopListening() {
@@ -330,6 +334,11 @@ void GameStateLevel::StopListening() {
   bus.RemoveListener<BossAttackFinishedEvent>(this, &GameStateLevel::OnBossAttackFinished);
   bus.RemoveListener<BossSpecialAttackFinishedEvent>(this, &GameStateLevel::OnBossSpecialAttackFinished);
   bus.RemoveListener<GiveCoinEvent>(this, &GameStateLevel::OnGiveCoin);
+  bus.RemoveListener<GiveItemEvent>(this, &GameStateLevel::OnGiveItem);
+  if (InventoryView* view = inventoryView.get(); view != nullptr && _inventoryVisibleConnection != 0) {
+    view->onSetVisible.Disconnect(_inventoryVisibleConnection);
+  }
+  _inventoryVisibleConnection = 0;
 }
 
 void GameStateLevel::Enter() {
@@ -351,7 +360,6 @@ void GameStateLevel::Enter() {
     }
   }
   if (QuestLoseReminderView* lost = questLooseReminderView.get()) lost->SetVisible(false);
-  // TODO(items): no item in use.
   StartListening();
   _state = State::Play;
   _isPaused = false;
@@ -375,6 +383,9 @@ void GameStateLevel::Enter() {
     player->SetGold(GetGold());
   }
   if (ViewPause* pause = pauseView.get()) pause->SetVisible(false);
+  if (InventoryView* inventory = inventoryView.get()) inventory->SetVisible(false);
+  // No drop on the grid, no item armed.
+  _items.Enter();
   // A retry starts afresh: the fight, the cursor and the grid of the reloaded level.
   if (!s_musicPreferenceRead && PlayerPrefsSave::IsInitialized()) {
     s_musicPreferenceRead = true;
@@ -412,7 +423,11 @@ void GameStateLevel::Exit() {
   if (!_entered) return;
   _entered = false;
   if (Game::models.Find<LevelStateModel>() == &_model) Game::models.UnregisterUnique(_model);
+  // Looted items still flying land in the inventory before the save is written.
+  _items.Exit();
+  _items.CancelItemUse();
   StopListening();
+  if (InventoryView* inventory = inventoryView.get()) inventory->SetVisible(false);
   if (_game != nullptr) _game->taskRunner.Kill(_goldLossPause.get());
   if (MusicManager* music = MusicManager::Get()) {
     music->StopMusic();
@@ -457,8 +472,14 @@ void GameStateLevel::Update(float dt) {
       }
     }
     if (_gridSelector && _state == State::Play) _gridSelector->Update();
-    // TODO(items): INVENTORY opens the inventory, and the drop system runs.
-    if (inputs != nullptr && _state == State::Play && inputs->GetActionStart(InputAction::PAUSE)) ShowPauseMenu();
+    if (inputs != nullptr && _state == State::Play && !_isPaused && !IsInventoryVisible()) {
+      if (inputs->GetActionStart(InputAction::PAUSE)) {
+        ShowPauseMenu();
+      } else if (inputs->GetActionStart(InputAction::INVENTORY)) {
+        ShowInventory();
+      }
+    }
+    if (_state == State::Play && !_isPaused) _items.Update(dt, engine::Time::time());
   }
   if (_mustResume) {
     _mustResume = false;
@@ -644,9 +665,17 @@ bool GameStateLevel::SelectCell(engine::Vec2Int cellCoord, SelectorInteraction i
   _userMadeFirstInput = true;
   // A gesture the cursor has stopped stays stopped.
   if (!isFirstInteraction && interaction == SelectorInteraction::None) return false;
-  const bool itemArmed = false;  // TODO(items): an item waiting for its target
+  const bool itemArmed = _items.IsItemArmed();
   if (isFirstInteraction) _currentGridInteraction = _rules.GetGridInteraction(cellCoord, interaction, itemArmed);
-  if (itemArmed) return true;  // TODO(items): UseItem / CancelItem
+  if (itemArmed) {
+    // Only the press that armed nothing else decides: a drag never spends the item.
+    if (isFirstInteraction && _currentGridInteraction == GridInteraction::CancelItem) {
+      CancelItemUse();
+    } else if (isFirstInteraction && _currentGridInteraction == GridInteraction::UseItem) {
+      UseTargettedItem(cellCoord);
+    }
+    return true;
+  }
   return _rules.ApplyInteraction(cellCoord, _currentGridInteraction);
 }
 
@@ -677,7 +706,7 @@ void GameStateLevel::OnLinesFound(std::span<const int> rows, std::span<const int
   const int found = static_cast<int>(rows.size() + columns.size());
   if (found > 0) AudioEventManager::PlayEvent("LINE_COMPLETE");
   _fight.DamageMonster(found);
-  // TODO(items): a drop lying on a found line is looted (or lost when the inventory is full).
+  _items.OnLinesFound(rows, columns);
 }
 
 bool GameStateLevel::IsAutoFill() const { return _game != nullptr && _game->options.isAutoFill(); }
@@ -731,7 +760,7 @@ void GameStateLevel::PlayMonsterAttack(int slot) {
     return;
   }
   PlayMonsterState(slot, MonsterStates::ATTACK);
-  attack->onFinished = [this, slot](MonsterAttack&) {
+  attack->onFinished = [this, slot](AnimBase&) {
     EndMonsterState(slot, MonsterStates::ATTACK);
     _fight.OnAttackAnimFinished();
   };
@@ -762,6 +791,9 @@ void GameStateLevel::ShootSpecialAttack(engine::Vec2Int targetCell) {
 }
 
 void GameStateLevel::OnMonsterHit(int slot) {
+  if (MonsterBoxView* box = MonsterBox()) {
+    if (FXHit* fx = box->GetMonsterHitFx(slot)) fx->Play();
+  }
   PlayMonsterState(slot, MonsterStates::HIT);
   AudioEventManager::PlayEvent("MONSTER_HIT");
 }
@@ -843,7 +875,10 @@ void GameStateLevel::OnBossSpecialLanded(engine::Vec2Int targetCell) {
 void GameStateLevel::OnMenuButton(Zarn::MenuButtonEvent e) {
   using Zarn::ButtonID;
   if (_game == nullptr) return;
-  // TODO(items): INVENTORY opens the inventory, in every phase.
+  if (e.id == ButtonID::INVENTORY) {
+    ShowInventory();
+    return;
+  }
   if (e.id == ButtonID::PAUSE) {
     ShowPauseMenu();
     return;
@@ -916,4 +951,163 @@ void GameStateLevel::OnGiveCoin(GiveCoinEvent e) {
   if (e.count <= 0 || _game == nullptr) return;
   SetGold(std::min(GetGold() + e.count, Save::MAX_GOLD));
   OnCoinLooted(0, e.count);
+}
+
+void GameStateLevel::OnGiveItem(GiveItemEvent e) { _items.OnGiveItem(e.itemID); }
+
+// ---------------------------------------------------------------------------------------------
+// Items
+
+void GameStateLevel::ShowItemOnLine(bool isRow, int lineIndex, ItemID item) {
+  SpriteGridView* view = gridView.get();
+  if (view == nullptr) return;
+  if (isRow) {
+    view->ShowItemOnRow(lineIndex, item);
+  } else {
+    view->ShowItemOnColumn(lineIndex, item);
+  }
+}
+
+void GameStateLevel::LootItemOnLine(bool isRow, int lineIndex) {
+  SpriteGridView* view = gridView.get();
+  if (view == nullptr || (isRow ? view->ItemOnRow(lineIndex) : view->ItemOnColumn(lineIndex)) == ItemID::None) {
+    // Nothing to fly: the item goes straight in.
+    _items.OnGiveItem(_items.FindDrop(isRow, lineIndex).value_or(Drop{}).itemID);
+    return;
+  }
+  if (isRow) {
+    view->LootItemOnRow(lineIndex);
+  } else {
+    view->LootItemOnColumn(lineIndex);
+  }
+}
+
+void GameStateLevel::SetSelectionType(GridSelectionTypeID type) {
+  if (SpriteGridView* view = gridView.get()) view->SetSelectionType(type);
+}
+
+void GameStateLevel::SetTargetting(bool targetting) {
+  if (_game != nullptr) _game->isTargettingItem.Set(targetting);
+  if (GridInputLabels* labels = gridInputLabels.get()) labels->SetAiming(targetting);
+}
+
+void GameStateLevel::ClearFXZone() {
+  if (SpriteGridView* view = gridView.get()) view->ClearFXZone();
+}
+
+void GameStateLevel::PlayThunderImpact(engine::Vec2Int cell) {
+  if (SpriteGridView* view = gridView.get()) view->PlayThunderImpact(cell.x, cell.y);
+}
+
+void GameStateLevel::PlayFireImpact(engine::Vec2Int cell) {
+  if (SpriteGridView* view = gridView.get()) view->PlayFireImpact(cell.x, cell.y);
+}
+
+void GameStateLevel::PlayHintAnimation(int x, int y) {
+  if (SpriteGridView* view = gridView.get()) view->PlayHintAnimation(x, y);
+}
+
+void GameStateLevel::PlaySound(const char* audioEvent) { AudioEventManager::PlayEvent(audioEvent); }
+
+void GameStateLevel::OnInventoryChanged(const InventoryList& inventory) {
+  if (_game != nullptr) _game->save.SetInventory(inventory);
+  if (InventoryFullFeedback* full = inventoryFullFeedback.get()) full->SetVisible(inventory.IsFull());
+  if (InventoryHudView* hud = inventoryHud.get()) {
+    _hudIcons.clear();
+    for (ItemID item : inventory.Items()) _hudIcons.push_back(GetItemSpriteOf(item));
+    hud->SetItems(_hudIcons);
+  }
+}
+
+void GameStateLevel::OnItemReceived(ItemID) {
+  if (_game != nullptr) Achievements::CheckUnlocks_Items(_game->save);
+}
+
+void GameStateLevel::OnItemUsed(ItemID item) {
+  switch (item) {
+    case ItemID::HeartHalf:
+    case ItemID::Heart:
+      Achievements::Unlock(AchievementIDs::USE_POTION);
+      break;
+    case ItemID::Ice:
+      Achievements::Unlock(AchievementIDs::USE_ICE);
+      break;
+    case ItemID::Fire:
+      Achievements::Unlock(AchievementIDs::USE_FIRE);
+      break;
+    case ItemID::Thunder:
+      Achievements::Unlock(AchievementIDs::USE_THUNDER);
+      break;
+    default:
+      break;
+  }
+}
+
+bool GameStateLevel::IsInventoryVisible() const {
+  const InventoryView* view = inventoryView.get();
+  return view != nullptr && view->IsVisible();
+}
+
+void GameStateLevel::ShowInventory() {
+  InventoryView* view = inventoryView.get();
+  if (!_entered || _loadFailed || view == nullptr || view->IsVisible()) return;
+  // Not over the pause menu: one pop-up at a time.
+  if (ViewPause* pause = pauseView.get(); pause != nullptr && pause->IsVisible()) return;
+  view->Init(this, this);
+  view->SetVisible(true);
+  CancelItemUse();
+}
+
+void GameStateLevel::HideInventory() {
+  if (InventoryView* view = inventoryView.get()) view->SetVisible(false);
+}
+
+void GameStateLevel::OnInventoryVisible(bool isVisible) {
+  if (isVisible) {
+    FreezeAction(true, false);
+    Pause();
+    return;
+  }
+  // After the end of the level nothing is released: the pop-up only looked.
+  if (_state == State::Play) FreezeAction(false, false);
+  Resume();
+}
+
+int GameStateLevel::GetItemCount() { return _items.inventory().ItemCount(); }
+
+engine::SpritePtr GameStateLevel::GetItemSpriteOf(ItemID item) const {
+  if (item == ItemID::None) return nullptr;
+  const ItemDB::Item& entry = ItemDB::Get().Find(item);
+  return entry.icon.empty() ? nullptr : engine::SpriteLibrary::Get(entry.icon);
+}
+
+engine::SpritePtr GameStateLevel::GetItemSprite(int index) { return GetItemSpriteOf(_items.inventory().GetAt(index)); }
+
+void GameStateLevel::GetItemTexts(int index, std::string& name, std::string& description) {
+  const ItemDB::Item& entry = ItemDB::Get().Find(_items.inventory().GetAt(index));
+  name = entry.nameID.empty() ? std::string() : entry.Name();
+  description = entry.descriptionID.empty() ? std::string() : entry.Description();
+}
+
+bool GameStateLevel::CanItemBeUsed(int index) { return _state == State::Play && _items.CanItemBeUsed(index); }
+
+std::string GameStateLevel::GetRefusalText(int index) {
+  if (_state == State::Play) {
+    switch (_items.GetRefusal(index)) {
+      case LevelItems::Refusal::LifeFull:
+        return engine::Localization::Translate("item_life_full");
+      case LevelItems::Refusal::AlreadyFrozen:
+        return engine::Localization::Translate("item_already_frozen");
+      default:
+        break;
+    }
+  }
+  return engine::Localization::Translate("item_not_available");
+}
+
+void GameStateLevel::UseItem(int index) {
+  _userMadeFirstInput = true;
+  HideInventory();
+  if (index < 0 || _state != State::Play) return;
+  _items.UseItem(index);
 }

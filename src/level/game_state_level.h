@@ -21,17 +21,23 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/render/sprite.h"
+#include "engine/time.h"
 #include "foundation/binder.h"
 #include "foundation/game_events.h"
 #include "foundation/property.h"
 #include "game/game_state.h"
 #include "level/game_state_level_inputs.h"
 #include "level/grid_interaction.h"
+#include "level/i_inventory_view_data_source.h"
+#include "level/i_inventory_view_handler.h"
 #include "level/level_fight.h"
 #include "level/level_fight_host.h"
 #include "level/level_grid_events.h"
 #include "level/level_grid_input.h"
 #include "level/level_grid_rules.h"
+#include "level/level_items.h"
+#include "level/level_items_host.h"
 #include "level/level_state_model.h"
 #include "presentation/timeline.h"
 #include "puzzle/grid_selector_pc.h"
@@ -41,6 +47,9 @@ class AnimWinEvents;
 class BackgroundView;
 class EnemyBoxes;
 class GridInputLabels;
+class InventoryFullFeedback;
+class InventoryHudView;
+class InventoryView;
 class LevelNameView;
 class MonsterBoxView;
 class PlayerLifeView;
@@ -49,7 +58,13 @@ class QuestReminderView;
 class SpriteGridView;
 class ViewPause;
 
-class GameStateLevel : public GameState, public IGridSelectorHandler, public ILevelGridEvents, public ILevelFightHost {
+class GameStateLevel : public GameState,
+                       public IGridSelectorHandler,
+                       public ILevelGridEvents,
+                       public ILevelFightHost,
+                       public ILevelItemsHost,
+                       public IInventoryViewDataSource,
+                       public IInventoryViewHandler {
  public:
   enum class State { Play = 0, Won = 1, Lost = 2 };
 
@@ -71,6 +86,9 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
   engine::Handle<AnimWinEvents> winAnimView;
   engine::Handle<LevelNameView> levelNameView;
   engine::Handle<GridInputLabels> gridInputLabels;
+  engine::Handle<InventoryView> inventoryView;
+  engine::Handle<InventoryFullFeedback> inventoryFullFeedback;
+  engine::Handle<InventoryHudView> inventoryHud;
   engine::Handle<QuestReminderView> questReminderView;
   engine::Handle<QuestLoseReminderView> questLooseReminderView;
   void DeclareInjections(Injector& in) override;
@@ -97,8 +115,7 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
   void Loose() override;
   // Leaves a won level: the ending after the last one, else the map.
   void LeveComplete();
-  void LooseQuest();
-  bool DoLooseOnItemUse() const;
+
   bool DoLooseBecauseOfTime() const;
   bool DoLooseOnError() const;
   int GetQuestRemainingTime() const;
@@ -146,12 +163,48 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
   void OnChestHit() override;
   void OnBossSpecialLanded(engine::Vec2Int targetCell) override;
 
+  // ILevelItemsHost.
+  void ShowItemOnLine(bool isRow, int lineIndex, ItemID item) override;
+  void LootItemOnLine(bool isRow, int lineIndex) override;
+  void SetSelectionType(GridSelectionTypeID type) override;
+  void SetTargetting(bool targetting) override;
+  void ClearFXZone() override;
+  void PlayThunderImpact(engine::Vec2Int cell) override;
+  void PlayFireImpact(engine::Vec2Int cell) override;
+  void PlayHintAnimation(int x, int y) override;
+  void PlaySound(const char* audioEvent) override;
+  void OnInventoryChanged(const InventoryList& inventory) override;
+  void OnItemReceived(ItemID item) override;
+  void OnItemUsed(ItemID item) override;
+  bool DoLooseOnItemUse() const override;
+  void LooseQuest() override;
+
+  // The inventory pop-up: opened by INVENTORY or the HUD's button; it pauses the level.
+  void ShowInventory();
+  void HideInventory();
+  void OnInventoryVisible(bool isVisible);
+  bool IsInventoryVisible() const;
+  // IInventoryViewDataSource.
+  int GetItemCount() override;
+  engine::SpritePtr GetItemSprite(int index) override;
+  void GetItemTexts(int index, std::string& name, std::string& description) override;
+  bool CanItemBeUsed(int index) override;
+  std::string GetRefusalText(int index) override;
+  // IInventoryViewHandler: -1 closes without using.
+  void UseItem(int index) override;
+  void SetItemInUse(ItemID id) { _items.SetItemInUse(id); }
+  void CancelItemUse() { _items.CancelItemUse(); }
+  void UseTargettedItem(engine::Vec2Int cellCoord) { _items.UseTargettedItem(cellCoord); }
+  std::optional<Drop> FindDrop(bool isRow, int lineIndex) const { return _items.FindDrop(isRow, lineIndex); }
+  void CleanDrops() { _items.CleanDrops(engine::Time::time()); }
+
   // Event handlers, listened to from Enter to Exit.
   void OnMenuButton(Zarn::MenuButtonEvent e);
   void OnButtonEvent(ButtonEvent e);
   void OnBossAttackFinished(BossAttackFinishedEvent e);
   void OnBossSpecialAttackFinished(BossSpecialAttackFinishedEvent e);
   void OnGiveCoin(GiveCoinEvent e);
+  void OnGiveItem(GiveItemEvent e);
 
   // Read by tests and views.
   State state() const { return _state; }
@@ -162,6 +215,7 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
   const std::optional<LevelContent>& content() const { return _content; }
   const LevelGridRules& rules() const { return _rules; }
   LevelFight& fight() { return _fight; }
+  LevelItems& items() { return _items; }
   GridSelector_PC* gridSelector() const { return _gridSelector.get(); }
   const LevelStateModel& model() const { return _model; }
 
@@ -178,6 +232,7 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
   void StopListening();
   // Leaves a level that could not be loaded, once it is current.
   void LeaveFailedLevel();
+  engine::SpritePtr GetItemSpriteOf(ItemID item) const;
 
   GameStateLevelInputs _levelDescription;
   LoadState _loadState = LoadState::NotLoaded;
@@ -186,7 +241,7 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
   bool _loadFailed = false;
   std::optional<LevelContent> _content;
   std::optional<BiomeData> _biomeData;
-  bool _itemsLoaded = false;  // TODO(items): the catalogue itself, read by the inventory
+  bool _itemsLoaded = false;
   engine::Handle<engine::GameObject> _mainPrefabInstance;
 
   State _state = State::Play;
@@ -208,6 +263,10 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public ILe
 
   LevelGridRules _rules;
   LevelFight _fight;
+  LevelItems _items;
+  int _inventoryVisibleConnection = 0;
+  // Reused for the HUD's icons.
+  std::vector<engine::SpritePtr> _hudIcons;
   std::unique_ptr<LevelGridInput> _gridInput;
   std::unique_ptr<GridSelector_PC> _gridSelector;
   GridInteraction _currentGridInteraction = GridInteraction::None;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/level_content.h"
 #include "engine/random.h"
+#include "foundation/cvar_list.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/game_events.h"
 #include "level/level_grid_rules.h"
@@ -11,6 +13,28 @@
 LevelFight::LevelFight() : random([] { return engine::Random::Value(); }) {
   _monsters.reserve(3);
   _alive.reserve(3);
+}
+
+LevelFight::Setup LevelFight::SetupFor(const LevelContent& content, const CVarList& tuning, int numLineToFind,
+                                       int maxLife) {
+  Setup setup;
+  setup.kind = content.IsBoss() ? Kind::Boss : content.IsMonster() ? Kind::Monster : Kind::Chest;
+  const std::string* prefabs[3] = {&content.monsterPrefab, &content.monsterPrefab2, &content.monsterPrefab3};
+  const int weights[3] = {content.monsterLifeWeigth, content.monsterLifeWeigth2, content.monsterLifeWeigth3};
+  const float timers[3] = {content.attackTimer, content.attackTimer2, content.attackTimer3};
+  for (int k = 0; k < 3; ++k) {
+    // A chest level holds no monsters, whatever its other slots name.
+    setup.slots[k] = {setup.kind != Kind::Chest && !prefabs[k]->empty(), weights[k], timers[k]};
+  }
+  setup.numLineToFind = numLineToFind;
+  setup.maxLife = maxLife;
+  setup.missChance = content.MissChance();
+  setup.criticalChance = content.CriticalChance();
+  setup.monsterDamage = tuning.monsterDamage;
+  setup.bossPercentAttackLostOnHit = tuning.bossPercentAttackLostOnHit;
+  setup.bossSpecialAttackChance = tuning.bossSpecialAttackChance;
+  setup.chestMaxPenalty = tuning.chestMaxPenalty;
+  return setup;
 }
 
 void LevelFight::DealLives(const Setup& setup, std::vector<MonsterInstance>& monsters) {

@@ -11,6 +11,8 @@
 #include "level/level_fight_host.h"
 #include "level/monster_instance.h"
 
+class CVarList;
+class LevelContent;
 class LevelGridRules;
 
 class LevelFight {
@@ -36,6 +38,10 @@ class LevelFight {
     float bossSpecialAttackChance = 0.2f;
     int chestMaxPenalty = 10;
   };
+
+  // The fight a level record describes: its kind, slots, hit chances and the tuning record's
+  // numbers. A level without a monster box has no slot to fill: the caller clears them.
+  static Setup SetupFor(const LevelContent& content, const CVarList& tuning, int numLineToFind, int maxLife);
 
   // A uniform number in [0, 1]; the engine's generator unless a test sets another.
   std::function<float()> random;

@@ -42,6 +42,10 @@ engine::GameObject* MonsterBoxView::GetMonsterRoot(int index) const {
   return InRange(index) ? slots[static_cast<size_t>(index)].root.get() : nullptr;
 }
 
+FXHit* MonsterBoxView::GetMonsterHitFx(int index) const {
+  return index >= 0 && index < SLOTS ? slots[static_cast<size_t>(index)].fxHit.get() : nullptr;
+}
+
 MonsterAttack* MonsterBoxView::GetMonsterAttackAnim(int index) const {
   const size_t i = index == 1 || index == 2 ? static_cast<size_t>(index) : 0;
   return slots[i].attack.get();

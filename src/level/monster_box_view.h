@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "level/monster_attack.h"
+#include "presentation/fx_hit.h"
 #include "presentation/tween_system.h"
 #include "presentation/view.h"
 
@@ -32,6 +33,7 @@ class MonsterBoxView : public View {
     engine::Handle<MonsterAttack> attack;
     engine::Handle<engine::CanvasGroup> fade;  // on the root
     engine::Handle<engine::GameObject> lootDummy, lootDummyBis;
+    engine::Handle<FXHit> fxHit;  // the slash of a blow
   };
   struct BarsView {
     engine::Handle<engine::GameObject> group;
@@ -54,6 +56,7 @@ class MonsterBoxView : public View {
   engine::GameObject* GetMonsterPivot(int index) const;
   engine::GameObject* GetMonsterRoot(int index) const;
   MonsterAttack* GetMonsterAttackAnim(int index) const;
+  FXHit* GetMonsterHitFx(int index) const;
   engine::GameObject* GetMonsterLootDummy(int index, int monsterCountAtStart) const;
 
   static constexpr int MONSTER_SWITCH_TWEEN_TAG = 777;

@@ -1,18 +1,14 @@
 #include "level/player_life_view.h"
 
 #include "foundation/event_dispatcher.h"
-#include "level/fx_manager.h"
-#include "presentation/audio/audio_event_manager.h"
 
 void PlayerLifeView::OnEnable() {
   View::OnEnable();
   Zarn::EventDispatcher::global.AddListener<PlayerLifeChangedEvent>(this, &PlayerLifeView::OnPlayerLifeChanged);
-  Zarn::EventDispatcher::global.AddListener<PlayerHitEvent>(this, &PlayerLifeView::OnPlayerHit);
 }
 
 void PlayerLifeView::OnDisable() {
   Zarn::EventDispatcher::global.RemoveListener<PlayerLifeChangedEvent>(this, &PlayerLifeView::OnPlayerLifeChanged);
-  Zarn::EventDispatcher::global.RemoveListener<PlayerHitEvent>(this, &PlayerLifeView::OnPlayerHit);
   View::OnDisable();
 }
 
@@ -45,17 +41,3 @@ engine::Vec3 PlayerLifeView::AttackPosition() const {
 }
 
 void PlayerLifeView::OnPlayerLifeChanged(PlayerLifeChangedEvent e) { SetLife(e.life); }
-
-void PlayerLifeView::OnPlayerHit(PlayerHitEvent e) {
-  FxID fx = FxID::HitNormal;
-  const char* sound = "PLAYER_HIT";
-  if (e.feedback == PlayerHitEvent::Feedback::Miss) {
-    fx = FxID::HitMiss;
-    sound = "MISS";
-  } else if (e.feedback == PlayerHitEvent::Feedback::Critical) {
-    fx = FxID::HitCritical;
-    sound = "CRITICAL";
-  }
-  if (FxManager* manager = FxManager::Get()) manager->Spawn(fx, AttackPosition());
-  AudioEventManager::PlayEvent(sound);
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The player's box on the left of the level: the hero's avatar over his hearts, or the gold in a
-// chest level (where mistakes cost gold, not life). It follows the life-changed event itself and
-// shows the player's side of every hit (miss, hit, critical).
+// chest level (where mistakes cost gold, not life). It follows the life-changed event itself; the
+// hits, heals and their effects are FXHitPlayer's and FXHeal's, on its objects.
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
@@ -33,7 +33,6 @@ class PlayerLifeView : public View {
   engine::Vec3 AttackPosition() const;
 
   void OnPlayerLifeChanged(PlayerLifeChangedEvent e);
-  void OnPlayerHit(PlayerHitEvent e);
 
  protected:
   void OnEnable() override;

@@ -196,6 +196,17 @@ void ReadInventory(const Json& object, InventoryList& inventory) {
   if (const Json* list = reader.Array("_items")) {
     std::vector<ItemID> ids;
     ReadItemList(*list, "items._items", ids);
+    // None is no item: a place holding it would be an empty slot that counts as full.
+    for (size_t i = 0, read = 0; i < list->size(); ++i) {
+      ItemID item = ItemID::None;
+      if (!ToItem((*list)[i], item)) continue;
+      if (item == ItemID::None) {
+        MemberReader::DroppedEntry("items._items", i, "is not an item");
+        ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(read));
+        continue;
+      }
+      ++read;
+    }
     // Items beyond the capacity are kept: losing what the player carries is worse than a full bag.
     read.SetCapacity(static_cast<int>(ids.size()));
     for (ItemID id : ids) read.Add(id);

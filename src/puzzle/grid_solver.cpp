@@ -27,6 +27,19 @@ struct Knowledge {
   bool IsKnown(int x, int y) const { return ((rowFilled[y] | rowEmpty[y]) >> x) & 1u; }
 };
 
+// Records the decisions of line solving for SolvingOrder.
+struct Trace {
+  std::vector<GridSolver::Step>* steps = nullptr;
+  int sweep = 1;
+  int cellsRead = 0;
+
+  void Read(int length) { cellsRead += length; }
+  void Decide(int x, int y, bool filled, bool proven) {
+    steps->push_back({x, y, filled, sweep, cellsRead, proven});
+    cellsRead = 0;
+  }
+};
+
 class Search {
  public:
   Search(const GridClues& clues, int maxGuesses) : _clues(clues), _maxGuesses(maxGuesses) {}
@@ -35,7 +48,7 @@ class Search {
     GridSolver::Result result;
     Knowledge start;
     int sweeps = 0;
-    if (!Propagate(start, &sweeps, ~0u, ~0u)) {
+    if (!Propagate(start, &sweeps, ~0u, ~0u, nullptr)) {
       result.verdict = GridSolver::Verdict::NoSolution;
       result.sweeps = sweeps;
       return result;
@@ -55,7 +68,6 @@ class Search {
     return result;
   }
 
- private:
   bool SolveLine(const std::vector<int>& clue, int length, uint32_t filled, uint32_t empty, uint32_t& newFilled,
                  uint32_t& newEmpty) {
     if (!_line.Compute(clue.data(), static_cast<int>(clue.size()), length, filled, empty)) return false;
@@ -64,8 +76,46 @@ class Search {
     return true;
   }
 
+  // The solving order: line solving, and where it stalls the first undecided cell (in the
+  // search's order) taken from the solution, until every cell is decided.
+  bool Order(const Array2D<bool>& solution, std::vector<GridSolver::Step>& steps) {
+    Trace trace{&steps};
+    Knowledge k;
+    int sweeps = 0;
+    uint32_t dirtyRows = ~0u, dirtyColumns = ~0u;
+    for (;;) {
+      if (!Propagate(k, &sweeps, dirtyRows, dirtyColumns, &trace)) return false;
+      int gx = -1, gy = -1;
+      FirstUnknown(k, gx, gy);
+      if (gx < 0) return true;
+      const bool filled = solution(gx, gy);
+      if (filled) {
+        k.SetFilled(gx, gy);
+      } else {
+        k.SetEmpty(gx, gy);
+      }
+      trace.Decide(gx, gy, filled, true);
+      dirtyRows = 1u << gy;
+      dirtyColumns = 1u << gx;
+    }
+  }
+
+ private:
+  void FirstUnknown(const Knowledge& k, int& gx, int& gy) const {
+    gx = gy = -1;
+    for (int y = 0; y < _clues.height; ++y) {
+      for (int x = 0; x < _clues.width; ++x) {
+        if (!k.IsKnown(x, y)) {
+          gx = x;
+          gy = y;
+          return;
+        }
+      }
+    }
+  }
+
   // Line solving until nothing changes; false on a contradiction.
-  bool Propagate(Knowledge& k, int* sweeps, uint32_t dirtyRows, uint32_t dirtyColumns) {
+  bool Propagate(Knowledge& k, int* sweeps, uint32_t dirtyRows, uint32_t dirtyColumns, Trace* trace) {
     const int w = _clues.width;
     const int h = _clues.height;
     dirtyRows &= h >= 32 ? ~0u : (1u << h) - 1u;
@@ -77,6 +127,14 @@ class Search {
         dirtyRows &= dirtyRows - 1;
         uint32_t nf = 0, ne = 0;
         if (!SolveLine(_clues.rows[static_cast<size_t>(y)], w, k.rowFilled[y], k.rowEmpty[y], nf, ne)) return false;
+        if (trace != nullptr) {
+          trace->Read(w);
+          // Along the line, as a player marks it.
+          for (uint32_t b = nf | ne; b != 0; b &= b - 1) {
+            const int x = std::countr_zero(b);
+            trace->Decide(x, y, (nf >> x) & 1u, false);
+          }
+        }
         for (uint32_t b = nf; b != 0; b &= b - 1) k.SetFilled(std::countr_zero(b), y);
         for (uint32_t b = ne; b != 0; b &= b - 1) k.SetEmpty(std::countr_zero(b), y);
         dirtyColumns |= nf | ne;
@@ -89,12 +147,20 @@ class Search {
         if (!SolveLine(_clues.columns[static_cast<size_t>(x)], h, k.columnFilled[x], k.columnEmpty[x], nf, ne)) {
           return false;
         }
+        if (trace != nullptr) {
+          trace->Read(h);
+          for (uint32_t b = nf | ne; b != 0; b &= b - 1) {
+            const int y = std::countr_zero(b);
+            trace->Decide(x, y, (nf >> y) & 1u, false);
+          }
+        }
         for (uint32_t b = nf; b != 0; b &= b - 1) k.SetFilled(x, std::countr_zero(b));
         for (uint32_t b = ne; b != 0; b &= b - 1) k.SetEmpty(x, std::countr_zero(b));
         dirtyRows |= nf | ne;
         decided = decided || (nf | ne) != 0;
       }
       if (decided && sweeps != nullptr) ++*sweeps;
+      if (decided && trace != nullptr) ++trace->sweep;
     }
     return true;
   }
@@ -127,7 +193,7 @@ class Search {
       } else {
         next.SetEmpty(gx, gy);
       }
-      if (Propagate(next, nullptr, 1u << gy, 1u << gx)) Explore(next);
+      if (Propagate(next, nullptr, 1u << gy, 1u << gx, nullptr)) Explore(next);
     }
   }
 
@@ -178,6 +244,26 @@ GridSolver::Result GridSolver::Solve(const GridClues& clues, int maxGuesses) {
     return result;
   }
   return Search(clues, maxGuesses).Run();
+}
+
+std::vector<GridSolver::Step> GridSolver::SolvingOrder(const GridClues& clues, const Array2D<bool>& solution) {
+  std::vector<Step> steps;
+  if (clues.width < 1 || clues.height < 1 || clues.width > MAX || clues.height > MAX ||
+      clues.rows.size() != static_cast<size_t>(clues.height) ||
+      clues.columns.size() != static_cast<size_t>(clues.width) || solution.width() != clues.width ||
+      solution.height() != clues.height) {
+    return steps;
+  }
+  steps.reserve(static_cast<size_t>(clues.width) * static_cast<size_t>(clues.height));
+  if (!Search(clues, 0).Order(solution, steps)) steps.clear();
+  // Clues with several solutions may lead line solving to another one.
+  for (const Step& step : steps) {
+    if (step.filled != solution(step.x, step.y)) {
+      steps.clear();
+      break;
+    }
+  }
+  return steps;
 }
 
 const char* ToString(GridSolver::Verdict verdict) {

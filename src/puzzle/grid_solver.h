@@ -33,6 +33,26 @@ class GridSolver {
 
   // maxGuesses bounds the search; past it the verdict is GaveUp.
   static Result Solve(const GridClues& clues, int maxGuesses = 200000);
+
+  // One cell decided while solving the way a person does.
+  struct Step {
+    int x = 0;
+    int y = 0;
+    bool filled = false;
+    // The pass (from 1) of line solving that decided it; the counting of Result::sweeps.
+    int sweep = 0;
+    // Cells of the lines read since the previous step, the line that decided this one included:
+    // lines that turn out to decide nothing are read too.
+    int cellsRead = 0;
+    // Line solving had stalled: the cell was set from the solution, as a player proves a cell by
+    // contradiction, and line solving went on from there.
+    bool proven = false;
+  };
+
+  // Every cell of the grid in the order line solving decides it (rows bottom to top, then
+  // columns left to right, pass after pass). `solution` (cells filled) settles the cells line
+  // solving cannot; empty when the clues contradict each other or lead to another solution.
+  static std::vector<Step> SolvingOrder(const GridClues& clues, const Array2D<bool>& solution);
 };
 
 const char* ToString(GridSolver::Verdict verdict);

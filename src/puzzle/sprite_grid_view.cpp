@@ -12,6 +12,8 @@
 #include "engine/ui/canvas.h"
 #include "foundation/cvar_list.h"
 #include "foundation/list_pool.h"
+#include "presentation/fx_manager.h"
+#include "presentation/item_loot_feedback.h"
 #include "puzzle/grid_mark_sprites.h"
 
 namespace {
@@ -61,6 +63,8 @@ void SpriteGridView::Clear() {
   _hasSelection = false;
   _anyItemShown = false;
   _anyFx = false;
+  _anyHint = false;
+  _hintTimes.clear();
   _selectionType = GridSelectionTypeID::Default;
 }
 
@@ -225,6 +229,8 @@ void SpriteGridView::BuildCells(const GridViewStyle& style) {
                           crossImageLockedColor);
   _fireFx = &marks("Fire Aim", engine::SpriteLibrary::Get("Sprites/Fx/fire_0"), engine::Color::White());
   _thunderFx = &marks("Thunder Aim", engine::SpriteLibrary::Get("Sprites/Fx/thunder_1"), engine::Color::White());
+  _hints = &marks("Fire Hints", engine::SpriteLibrary::Get("Sprites/Fx/fire_2"), engine::Color::White());
+  _hintTimes.assign(static_cast<size_t>(n), 0.0f);
 }
 
 void SpriteGridView::BuildLines(const GridViewStyle& style) {
@@ -293,7 +299,11 @@ void SpriteGridView::BuildBands(const GridViewStyle& style, const GridData& data
   engine::GameObject& pictograms = Child(clues, "Pictograms");
   bands.Resize(_nVerticalCell + _nHorizontalCell);
 
-  const float pictogram = std::floor(glyph * 1.5f / _unit) * _unit;
+  // Item art is 16 pixels: a whole enlargement keeps it crisp (and a plain copy to draw).
+  constexpr float ITEM_ART = 16;
+  const float pictogramPx = std::floor(glyph * 1.5f / _unit);
+  const float pictogram =
+      (pictogramPx >= ITEM_ART ? std::floor(pictogramPx / ITEM_ART) * ITEM_ART : pictogramPx) * _unit;
   Zarn::PooledList<Range> groups;
   auto build = [&](SpriteGridSideItem& band, int index, bool isRow) {
     band.defaultColor = index % 2 == 0 ? style.cellSideColor1 : style.cellSideColor2;
@@ -454,6 +464,11 @@ void SpriteGridView::RevealCell(int x, int y, CellStatus status) {
       _crosses->SetVisible(i, true);
       break;
     case CellStatus::Filled:
+      // The hint has done its work.
+      if (_hints && static_cast<size_t>(i) < _hintTimes.size() && _hintTimes[static_cast<size_t>(i)] > 0) {
+        _hintTimes[static_cast<size_t>(i)] = 0;
+        _hints->SetVisible(i, false);
+      }
       _crosses->SetVisible(i, false);
       _lockedCrosses->SetVisible(i, false);
       _fills->SetVisible(i, true);
@@ -588,9 +603,73 @@ void SpriteGridView::ShowItem(SpriteGridSideItem* band, ItemID item) {
 void SpriteGridView::ShowItemOnRow(int row, ItemID item) { ShowItem(Row(row), item); }
 void SpriteGridView::ShowItemOnColumn(int column, ItemID item) { ShowItem(Column(column), item); }
 
-// TODO(items): the loot feedback flies from the pictogram to the inventory and gives the item.
-void SpriteGridView::LootItemOnRow(int row) { ShowItem(Row(row), ItemID::None); }
-void SpriteGridView::LootItemOnColumn(int column) { ShowItem(Column(column), ItemID::None); }
+void SpriteGridView::LootItemOnRow(int row) { Loot(Row(row)); }
+void SpriteGridView::LootItemOnColumn(int column) { Loot(Column(column)); }
+
+void SpriteGridView::Loot(SpriteGridSideItem* band) {
+  if (band == nullptr || band->item.item == ItemID::None) return;
+  const ItemID item = band->item.item;
+  if (engine::UIImage* image = band->item.image.get()) {
+    engine::GameObject* parent = effectsRoot.get();
+    if (parent == nullptr) parent = &gameObject();
+    const engine::Vec2 size = image->transform().sizeDelta();
+    const float scale = _root.get() != nullptr ? _root->transform().localScale().x : 1;
+    ItemLootFeedback::Spawn(*parent, image->transform().position(), std::round(size.x * scale), lootTarget.get(), item,
+                            itemSprite ? itemSprite(item) : nullptr);
+  }
+  ShowItem(band, ItemID::None);
+}
+
+void SpriteGridView::PlayFireImpact(int x, int y) {
+  if (FxManager* fx = FxManager::Get(); fx != nullptr && IsCoordInside({x, y})) {
+    fx->Spawn(FxID::FireImpact, CellWorldCenter(x, y));
+  }
+}
+
+void SpriteGridView::PlayThunderImpact(int x, int y) {
+  if (FxManager* fx = FxManager::Get(); fx != nullptr && IsCoordInside({x, y})) {
+    fx->Spawn(FxID::ThunderImpact, CellWorldCenter(x, y));
+  }
+}
+
+void SpriteGridView::PlayHintAnimation(int x, int y) {
+  if (!IsCoordInside({x, y}) || !_hints) return;
+  const int i = CellIndex(x, y);
+  _hintTimes[static_cast<size_t>(i)] = HINT_DURATION;
+  _hints->SetVisible(i, true);
+  _anyHint = true;
+}
+
+bool SpriteGridView::IsHintShown(int x, int y) const {
+  return IsCoordInside({x, y}) && static_cast<size_t>(CellIndex(x, y)) < _hintTimes.size() &&
+         _hintTimes[static_cast<size_t>(CellIndex(x, y))] > 0;
+}
+
+void SpriteGridView::UpdateHints() {
+  if (!_anyHint) return;
+  GridQuadsGraphic* hints = _hints.get();
+  if (hints == nullptr) return;
+  const float dt = engine::Time::deltaTime();
+  if (dt <= 0) return;
+  bool any = false;
+  for (size_t i = 0; i < _hintTimes.size(); ++i) {
+    float& t = _hintTimes[i];
+    if (t <= 0) continue;
+    t -= dt;
+    if (t <= 0) {
+      hints->SetVisible(static_cast<int>(i), false);
+    } else {
+      any = true;
+    }
+  }
+  _anyHint = any;
+  // The flames flicker on the aiming effects' beat and fade out over their last second.
+  float longest = 0;
+  for (float t : _hintTimes) longest = std::max(longest, t);
+  const float phase = static_cast<float>(std::fmod(engine::Time::time(), PULSE_PERIOD)) / PULSE_PERIOD;
+  const float alpha = (0.7f + 0.3f * std::sin(phase * 2 * engine::kPi)) * std::min(longest, 1.0f);
+  hints->SetColor({1, 1, 1, alpha});
+}
 
 ItemID SpriteGridView::ItemOnRow(int row) const {
   return row >= 0 && row < static_cast<int>(_leftSideContainers.size())
@@ -628,8 +707,7 @@ void SpriteGridView::SetClueAlpha(float alpha) {
 void SpriteGridView::SetRevealProgress(float k, engine::Vec3 centre) {
   engine::GameObject* root = _root.get();
   if (root == nullptr) return;
-  k = engine::Clamp01(k);
-  const float eased = k * k * (3 - 2 * k);
+  const float eased = engine::Clamp01(k);
   const float scale = engine::Lerp(1, ScaleBeforeReveal(), eased);
   // Where the corner goes so that the scaled grid's centre lands on `centre`.
   engine::Transform* parent = root->transform().parent();
@@ -643,6 +721,7 @@ void SpriteGridView::SetRevealProgress(float k, engine::Vec3 centre) {
 }
 
 void SpriteGridView::Update() {
+  UpdateHints();
   if (!_anyItemShown) return;
   const float blinkTime = Tuning().dropBlinkTime;
   bool any = false;

@@ -53,6 +53,12 @@ class SpriteGridView : public View, public IGridView {
 
   // The pictogram of an item (the item catalogue lives above this layer).
   std::function<engine::SpritePtr(ItemID)> itemSprite;
+  // Where looted items fly (the inventory's button), and the object their flights and the
+  // items' impacts are drawn under (above the grid); the view's own object when unset.
+  engine::Handle<engine::GameObject> lootTarget;
+  engine::Handle<engine::GameObject> effectsRoot;
+  // How long the Fire item's hints stay on their cells (seconds of game time).
+  static constexpr float HINT_DURATION = 6;
 
   // Builds the whole view for a grid (destroying what a previous generation built).
   void Generate(const LevelStyle& style, const GridData& dataSource);
@@ -78,8 +84,15 @@ class SpriteGridView : public View, public IGridView {
   // The line's pictogram shows `item` (None hides it); an index outside the bands is ignored.
   void ShowItemOnRow(int row, ItemID item);
   void ShowItemOnColumn(int column, ItemID item);
+  // The pictogram flies to lootTarget (GiveItemEvent when it lands) and the strip is cleared.
   void LootItemOnRow(int row);
   void LootItemOnColumn(int column);
+  // The items' effects on a cell: the strikes, and Fire's hint on a cell to fill (it stays
+  // HINT_DURATION, or until the cell is filled).
+  void PlayFireImpact(int x, int y);
+  void PlayThunderImpact(int x, int y);
+  void PlayHintAnimation(int x, int y);
+  bool IsHintShown(int x, int y) const;
   ItemID ItemOnRow(int row) const;
   ItemID ItemOnColumn(int column) const;
 
@@ -90,7 +103,8 @@ class SpriteGridView : public View, public IGridView {
   void HideHighlightLines();
   void SetLinesColor(engine::Color color);
   // The victory reveal, from the play layout (0) to the grid alone, centred on `centre`
-  // (picture pixels) and scaled by ScaleBeforeReveal (1): the clues fade out meanwhile.
+  // (picture pixels) and scaled by ScaleBeforeReveal (1): the clues fade out meanwhile. The
+  // caller's curve eases it.
   void SetRevealProgress(float k, engine::Vec3 centre);
   // Alpha of the clue bands and numbers.
   void SetClueAlpha(float alpha);
@@ -128,6 +142,8 @@ class SpriteGridView : public View, public IGridView {
   void RefreshHighlight();
   void RefreshAimingEffect();
   void ShowItem(SpriteGridSideItem* band, ItemID item);
+  void Loot(SpriteGridSideItem* band);
+  void UpdateHints();
   SpriteGridSideItem* Row(int row);
   SpriteGridSideItem* Column(int column);
   engine::Rect CellRect(int x, int y) const;
@@ -159,10 +175,12 @@ class SpriteGridView : public View, public IGridView {
   int _thinLineCount = 0;
   bool _anyItemShown = false;
   bool _anyFx = false;
+  bool _anyHint = false;
+  std::vector<float> _hintTimes;  // per cell, seconds left
 
   engine::Handle<engine::GameObject> _root;  // everything built by Generate
   engine::Handle<GridQuadsGraphic> _bands, _backgrounds, _highlight, _fills, _crosses, _lockedCrosses, _fireFx,
-      _thunderFx, _lines;
+      _thunderFx, _hints, _lines;
   engine::Handle<engine::UIImage> _selector;
   engine::Handle<engine::CanvasGroup> _clues;
   engine::Vec2 _playPosition;  // the root's anchored position in play

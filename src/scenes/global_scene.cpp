@@ -1,5 +1,6 @@
 #include "app/achievement_toast.h"
 #include "app/save_warning_view.h"
+#include "content/drop_rates.h"
 #include "engine/audio/audio.h"
 #include "engine/camera.h"
 #include "engine/ui/event_system.h"
@@ -33,6 +34,7 @@ void BuildGlobalScene(engine::Scene& scene) {
   auto& music = scene.CreateGameObject("Music").AddComponent<MusicManager>();
   music.mixerGroup = mixer.FindGroup("Music");
   game.musics = Musics::LoadResource();
+  game.dropRates = DropRates::Load();
   // Only the title's track now: it is the first one heard. The others load in the background
   // when they are asked for, while the previous one fades out.
   if (game.musics.title) engine::Audio::backend().PreloadMusic(*game.musics.title);

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/resources.h"
 #include "engine/ui/button.h"
+#include "foundation/constants.h"
 #include "foundation/event_bridges.h"
 #include "foundation/garbage_free_text.h"
 #include "level/anim_win_events.h"
@@ -15,9 +16,13 @@
 #include "level/chest_box_view.h"
 #include "level/dummy_pos.h"
 #include "level/enemy_boxes.h"
-#include "level/fx_manager.h"
 #include "level/gain_gold_view.h"
 #include "level/grid_input_labels.h"
+#include "level/inventory_button.h"
+#include "level/inventory_button_selector.h"
+#include "level/inventory_full_feedback.h"
+#include "level/inventory_hud_view.h"
+#include "level/inventory_view.h"
 #include "level/level_name_view.h"
 #include "level/life_item.h"
 #include "level/life_item_container.h"
@@ -27,6 +32,16 @@
 #include "level/quest_lose_reminder_view.h"
 #include "level/quest_reminder_view.h"
 #include "level/view_pause.h"
+#include "presentation/anim_alpha.h"
+#include "presentation/anim_inventory.h"
+#include "presentation/anim_scale.h"
+#include "presentation/anim_shake.h"
+#include "presentation/anim_ui_blink.h"
+#include "presentation/fx_freeze.h"
+#include "presentation/fx_heal.h"
+#include "presentation/fx_hit.h"
+#include "presentation/fx_hit_player.h"
+#include "presentation/fx_manager.h"
 #include "presentation/localized_text.h"
 #include "puzzle/sprite_grid_view.h"
 #include "scenes/level_templates.h"
@@ -151,9 +166,25 @@ void BuildPlayerBox(GameObject& hud) {
     if (!avatar.sprite()) avatar.SetColor({0.45f, 0.38f, 0.30f, 1});
     (std::string(hero) == "boy" ? view.boyAvatar : view.girlAvatar) = &avatar;
   }
-  auto& hearts = FullRect(chara, "Hearts").AddComponent<Zarn::LifeItemContainer>();
+  // A blow that lands flashes the portrait red.
+  engine::UIImage& flash = ui::AddImage(chara, "Hit Flash", At(PLAYER_X, 640, 220, 220), {0.85f, 0.1f, 0.08f, 0});
+  flash.SetRaycastTarget(false);
+  auto& flashAnim = flash.gameObject().AddComponent<AnimAlpha>();
+  flashAnim.duration = 0.45f;
+  flashAnim.animCurve = AnimCurve::FromKeys({{0, 0, 0, 0}, {0.12f, 0.55f, 0, 0}, {1, 0, 0, 0}});
+  // The hearts live in a box of their own so that a heal swells them about their middle.
+  GameObject& heartsBox = ui::CreateRect(chara, "Hearts Box", At(PLAYER_X, 430, 340, 80));
+  auto& hearts = ui::CreateRect(heartsBox, "Hearts",
+                                ui::RectSpec::At({0, 0}, {960 - (PLAYER_X - 170), 540 - (430 - 40)}, {1920, 1080}))
+                     .AddComponent<Zarn::LifeItemContainer>();
   BuildHearts(hearts.gameObject(), hearts);
   view.lifeBar = &hearts;
+  auto& heartsBump = heartsBox.AddComponent<AnimScale>();
+  heartsBump.amplitude = 0.18f;
+  heartsBump.duration = 0.4f;
+  heartsBump.animCurve = AnimCurve::Named(AnimCurve::Ease::Bounce);
+  auto& heal = heartsBox.AddComponent<FXHeal>();
+  heal.bump = &heartsBump;
 
   GameObject& gold = FullRect(object, "Gold");
   view.goldElements = &gold;
@@ -166,6 +197,7 @@ void BuildPlayerBox(GameObject& hud) {
 
   GameObject& aim = Point(object, "Attack Dummy", PLAYER_X, 640);
   view.attackDummy = &aim;
+  aim.AddComponent<FXHitPlayer>().flash = &flashAnim;
   Point(object, "CoinLoss", PLAYER_X, 440).AddComponent<DummyPos>("CoinLoss");
 }
 
@@ -201,6 +233,24 @@ void BuildSlot(GameObject& parent, MonsterBoxView::SlotView& slot, int index) {
   slot.pivot = &ui::CreateRect(lunge, "Pivot", ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {0, 0}));
   slot.lootDummy = &ui::CreateRect(root, "Coins", ui::RectSpec::At({0.5f, 0.5f}, {0, 250}, {0, 0}));
   slot.lootDummyBis = slot.lootDummy;
+  GameObject& hit = ui::CreateRect(root, "Hit", ui::RectSpec::At({0.5f, 0.5f}, {0, 110}, {0, 0}));
+  auto& fxHit = hit.AddComponent<FXHit>();
+  fxHit.effects = {FxID::HitNormal};
+  slot.fxHit = &fxHit;
+}
+
+// The Ice item's sheet over every monster, and its bursts.
+void BuildFreeze(GameObject& box, MonsterBoxView& view) {
+  auto& freeze = box.AddComponent<FXFreeze>();
+  for (auto& slot : view.slots) {
+    GameObject* root = slot.root.get();
+    if (root == nullptr) continue;
+    engine::UIImage& sheet =
+        Picture(*root, "Frozen", ui::RectSpec::At({0.5f, 0.5f}, {0, 110}, {256, 256}), "Sprites/Hud/frozen");
+    sheet.gameObject().SetActive(false);
+    freeze.overlays.emplace_back(&sheet.gameObject());
+    if (FXHit* hit = slot.fxHit.get()) freeze.burstSpots.emplace_back(&hit->gameObject());
+  }
 }
 
 void BuildRotateButtons(GameObject& parent, MonsterBoxView& view) {
@@ -234,6 +284,7 @@ MonsterBoxView& BuildMonsterBox(GameObject& hud) {
   for (int i = 0; i < MonsterBoxView::SLOTS; ++i) BuildBars(object, view.bars[static_cast<size_t>(i)], i);
   for (int i = 0; i < MonsterBoxView::SLOTS; ++i) BuildSlot(object, view.slots[static_cast<size_t>(i)], i);
   BuildRotateButtons(object, view);
+  BuildFreeze(object, view);
   return view;
 }
 
@@ -251,6 +302,7 @@ BossBoxView& BuildBossBox(GameObject& hud) {
   engine::UIImage& special = Picture(object, "Special Shot", At(FRONT_X, FRONT_Y, 84, 84), "Sprites/Fx/boss_shot_1");
   special.SetEnabled(false);
   view.specialProjectile = &special;
+  BuildFreeze(object, view);
   return view;
 }
 
@@ -262,6 +314,17 @@ ChestBoxView& BuildChestBox(GameObject& hud) {
   view.godRays = &rays;
   view.soil = &Picture(object, "Soil", At(FRONT_X, FRONT_Y - 40, 320, 80), nullptr);
   view.chest = &Picture(object, "Treasure", At(FRONT_X, FRONT_Y + 96, 240, 192), "Sprites/Chest/closed");
+  auto& shake = view.chest->gameObject().AddComponent<AnimShake>();
+  shake.duration = 0.35f;
+  shake.amplitude = 10;
+  shake.frequency = 8.5f;
+  shake.animCurve = AnimCurve::FromKeys({{0, 1, 0, 0}, {1, 0, 0, 0}}, false);
+  view.shake = &shake;
+  // A found line knocks dust off it.
+  GameObject& dust = Point(object, "Hit", FRONT_X, FRONT_Y + 60);
+  auto& fxHit = dust.AddComponent<FXHit>();
+  fxHit.effects = {FxID::Poof};
+  fxHit.listenToMonsterHit = true;
   return view;
 }
 
@@ -272,10 +335,20 @@ AnimWinEvents& BuildEndScreens(GameObject& canvas) {
   GameObject& object = FullRect(canvas, "End");
   auto& view = object.AddComponent<AnimWinEvents>();
   view.revealCentre = &Point(object, "Reveal Centre", 940, 465);
+  auto& reveal = object.AddComponent<AnimGridReveal>();
+  reveal.useUnscaledTime = true;
+  reveal.animCurve = AnimCurve::Named(AnimCurve::Ease::EaseInOut);
+  view.reveal = &reveal;
 
   GameObject& win = FullRect(object, "Win");
   view.winPanel = &win;
-  Panel(win, "Banner", At(960, 985, 820, 150), "Sprites/Ui/banner");
+  engine::UIImage& banner = Panel(win, "Banner", At(960, 985, 820, 150), "Sprites/Ui/banner");
+  auto& bannerPop = banner.gameObject().AddComponent<AnimScale>();
+  bannerPop.useUnscaledTime = true;
+  bannerPop.amplitude = 1;
+  bannerPop.duration = 0.35f;
+  bannerPop.animCurve = AnimCurve::FromKeys({{0, -0.5f, 0, 3}, {0.6f, 0.08f, 0, 0}, {1, 0, 0, 0}});
+  view.winPanelAnim = &bannerPop;
   view.winTitle = &Label(win, "Title", At(960, 992, 760, 110), nullptr, 76);
   view.winTitle->SetShadow({0, 0, 0, 0.5f}, {3, -3});
   GameObject& gold = ui::CreateRect(win, "Gold", At(960, 850, 420, 100));
@@ -297,7 +370,12 @@ AnimWinEvents& BuildEndScreens(GameObject& canvas) {
   GameObject& looseObject = FullRect(object, "Defeat");
   auto& loose = looseObject.AddComponent<MessageLooseView>();
   GameObject& panel = FullRect(looseObject, "Panel");
-  ui::AddImage(panel, "Dim", ui::RectSpec::Fill(), {0, 0, 0, 0.55f});
+  engine::UIImage& dim = ui::AddImage(panel, "Dim", ui::RectSpec::Fill(), {0, 0, 0, 0.55f});
+  auto& dimIn = dim.gameObject().AddComponent<AnimAlpha>();
+  dimIn.useUnscaledTime = true;
+  dimIn.duration = 0.5f;
+  dimIn.animCurve = AnimCurve::FromKeys({{0, 0, 0, 0}, {1, 0.55f, 0, 0}});
+  view.looseAnim = &dimIn;
   Box(panel, "Box", At(960, 540, 820, 480));
   Label(panel, "Title", At(960, 690, 700, 100), "LEVEL_DEFEAT", 72, {0.95f, 0.45f, 0.35f, 1});
   Label(panel, "Text", At(960, 600, 700, 60), "LEVEL_DEFEAT_TEXT", 36, ui::palette::Muted, engine::FontFace::Regular);
@@ -346,6 +424,122 @@ void BuildPause(GameObject& canvas) {
     y -= 110;
   }
   view.menu = &menu;
+  panel.SetActive(false);
+}
+
+// ------------------------------------------------------------------------------------------
+// The inventory
+
+constexpr float INVENTORY_HUD_Y = 285;
+
+// Under the hearts: what the player carries, on a button that opens the pop-up; looted items
+// fly to it, and it swells as they land.
+void BuildInventoryHud(GameObject& hud) {
+  GameObject& object = ui::CreateRect(hud, "Inventory", At(PLAYER_X, INVENTORY_HUD_Y, 330, 136));
+  auto& view = object.AddComponent<InventoryHudView>();
+  GameObject& shown = FullRect(object, "Shown");
+  engine::UIImage& frame = ui::AddImage(shown, "Frame", ui::RectSpec::Fill(), RIM);
+  ui::AddImage(frame.gameObject(), "Face", ui::RectSpec::Fill(6), SLATE).SetRaycastTarget(false);
+  auto& button = frame.gameObject().AddComponent<Zarn::MenuButton>();
+  button.eventID = Zarn::ButtonID::INVENTORY;
+  // The keys never land on it: the grid keeps them.
+  button.selectOnHover = false;
+  button.SetTargetGraphic(&frame);
+  engine::Navigation none;
+  none.mode = engine::Navigation::Mode::None;
+  button.SetNavigation(none);
+  Label(shown, "Title", ui::RectSpec::At({0.5f, 1}, {0, -24}, {300, 34}), "INVENTORY_HUD", 26);
+  GameObject& row = ui::CreateRect(shown, "Items", ui::RectSpec::At({0.5f, 0.5f}, {0, -16}, {300, 56}));
+  view.lootTarget = &row;
+  for (int i = 0; i < Constants::INVENTORY_CAPACITY; ++i) {
+    const float x = (static_cast<float>(i) - 2) * 58;
+    ui::AddImage(row, "Place", ui::RectSpec::At({0.5f, 0.5f}, {x, 0}, {52, 52}), {0.08f, 0.07f, 0.1f, 1})
+        .SetRaycastTarget(false);
+    engine::UIImage& icon = Picture(row, "Icon", ui::RectSpec::At({0.5f, 0.5f}, {x, 0}, {48, 48}), nullptr);
+    icon.SetPreserveAspect(true);
+    icon.SetEnabled(false);
+    view.icons.emplace_back(&icon);
+  }
+  auto& bump = object.AddComponent<AnimInventory>();
+  bump.amplitude = 0.12f;
+  bump.duration = 0.3f;
+  bump.animCurve = AnimCurve::Named(AnimCurve::Ease::Bounce);
+
+  GameObject& fullObject = FullRect(hud, "Inventory Full");
+  fullObject.AddComponent<InventoryFullFeedback>();
+  GameObject& fullShown = FullRect(fullObject, "Shown");
+  engine::UIText& full = Label(fullShown, "Text", At(PLAYER_X, INVENTORY_HUD_Y - 92, 330, 40), "LEVEL_INVENTORY_FULL",
+                               30, {1, 0.45f, 0.35f, 1});
+  full.SetShadow({0, 0, 0, 0.75f}, {2, -2});
+  auto& blink = fullShown.AddComponent<AnimUIBlink>();
+  blink.period = 0.8f;
+  blink.visibleRatio = 0.7f;
+  blink.playOnEnable = true;
+  blink.useUnscaledTime = true;
+  fullShown.SetActive(false);
+}
+
+// The pop-up: the five places, the chosen item's name and what it does, use and close.
+void BuildInventory(GameObject& canvas) {
+  GameObject& object = FullRect(canvas, "Inventory");
+  auto& view = object.AddComponent<InventoryView>();
+  GameObject& panel = FullRect(object, "Panel");
+  // No dim over the level: a blended fill of the whole picture costs the software renderer
+  // about 7 ms a frame. An opaque shadow sets the pop-up off instead.
+  ui::AddImage(panel, "Shadow", At(972, 548, 1060, 600), {0.05f, 0.04f, 0.07f, 1}).SetRaycastTarget(false);
+  // Clicks outside the box land on the paused level, not through it.
+  ui::AddImage(panel, "Blocker", ui::RectSpec::Fill(), {0, 0, 0, 0});
+  Box(panel, "Box", At(960, 560, 1060, 600));
+  Label(panel, "Title", At(960, 800, 900, 80), "INVENTORY_TITLE", 60);
+
+  GameObject& selectorObject = ui::CreateRect(panel, "Selector", At(960, 640, 168, 168));
+  auto& selector = selectorObject.AddComponent<InventoryButtonSelector>();
+  ui::AddImage(selectorObject, "Frame", ui::RectSpec::Fill(), ui::palette::Accent).SetRaycastTarget(false);
+  auto& selectorBump = selectorObject.AddComponent<AnimScale>();
+  selectorBump.useUnscaledTime = true;
+  selectorBump.amplitude = 0.08f;
+  selectorBump.duration = 0.25f;
+  selectorBump.animCurve = AnimCurve::Named(AnimCurve::Ease::Bounce);
+  selector.activeAnim = &selectorBump;
+  view.selector = &selector;
+
+  GameObject& slots = FullRect(panel, "Slots");
+  view.slotsRoot = &slots;
+  for (int i = 0; i < Constants::INVENTORY_CAPACITY; ++i) {
+    const float x = 960 + (static_cast<float>(i) - 2) * 180;
+    GameObject& slot = ui::CreateRect(slots, "Slot " + std::to_string(i + 1), At(x, 640, 148, 148));
+    engine::UIImage& frame = ui::AddImage(slot, "Frame", ui::RectSpec::Fill(), RIM);
+    ui::AddImage(frame.gameObject(), "Face", ui::RectSpec::Fill(6), PARCHMENT).SetRaycastTarget(false);
+    auto& button = slot.AddComponent<InventoryButton>();
+    button.SetTransition(engine::Selectable::Transition::None);
+    engine::UIImage& icon = Picture(slot, "Icon", ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {112, 112}), nullptr);
+    icon.SetPreserveAspect(true);
+    button.icon = &icon;
+  }
+
+  view.nameText = &Label(panel, "Name", At(960, 500, 940, 64), nullptr, 48);
+  engine::UIText& description =
+      Label(panel, "Description", At(960, 420, 940, 90), nullptr, 32, ui::palette::Muted, engine::FontFace::Regular);
+  description.SetWordWrap(true);
+  view.descriptionText = &description;
+
+  auto addButton = [&](const char* name, float x, const char* key, engine::UIText** label) -> engine::Button& {
+    engine::UIImage& face = ui::AddImage(panel, name, At(x, 320, 300, 84), ui::palette::ButtonFace);
+    auto& b = face.gameObject().AddComponent<engine::Button>();
+    b.SetTargetGraphic(&face);
+    engine::Navigation none;
+    none.mode = engine::Navigation::Mode::None;
+    b.SetNavigation(none);
+    engine::UIText& text = Label(face.gameObject(), "Text", ui::RectSpec::Fill(), key, 40);
+    if (label != nullptr) *label = &text;
+    return b;
+  };
+  engine::UIText* useLabel = nullptr;
+  engine::Button& use = addButton("Use", 790, "BTN_USE", &useLabel);
+  view.textBandUse = useLabel;
+  use.onClick.Connect([&view] { view.UseCurrent(); });
+  engine::Button& close = addButton("Close", 1130, "INVENTORY_CLOSE", nullptr);
+  close.onClick.Connect([&view] { view.Close(); });
   panel.SetActive(false);
 }
 
@@ -399,11 +593,14 @@ void BuildScreen(GameObject& root) {
   labels.label =
       &Label(labelsObject, "Text", At(920, 24, 1500, 40), nullptr, 28, {1, 1, 1, 0.92f}, engine::FontFace::Regular);
   labels.label->SetShadow({0, 0, 0, 0.75f}, {2, -2});
+  BuildInventoryHud(hud);
   FullRect(hud, "Effects").AddComponent<FxManager>();
   BuildQuestReminders(hud);
 
   GameObject& endCanvas = ui::CreateCanvas(root, "End Canvas", 20);
   BuildEndScreens(endCanvas);
+  GameObject& inventoryCanvas = ui::CreateCanvas(root, "Inventory Canvas", 25);
+  BuildInventory(inventoryCanvas);
   GameObject& pauseCanvas = ui::CreateCanvas(root, "Pause Canvas", 30);
   BuildPause(pauseCanvas);
 }

@@ -9,7 +9,10 @@
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
 #include "level/game_state_level.h"
+#include "level/inventory_view.h"
 #include "level/monster_box_view.h"
+#include "persistence/achievements.h"
+#include "puzzle/sprite_grid_view.h"
 #include "scenes/game_scenes.h"
 #include "temp_data_folder.h"
 
@@ -160,20 +163,133 @@ TEST_F(LevelPlay, PauseFreezesTheAttackTimersAndTheResumeWaitsForTheNextFrame) {
 }
 
 TEST_F(LevelPlay, ATimerThatFillsAttacksAndAHitPushesItBack) {
-  Start("5x5_h_for_hero");  // one slime attacking every 12 s
+  Start("5x5_h_for_hero");  // one slime; its period is the level's (the balance check sets it)
+  const float period = level->fight().monsters()[0].attackPeriod;
+  ASSERT_GT(period, 4);
   const int life = level->fight().currentLife();
-  Run(12.2f);
+  Run(period + 0.2f);
   Run(1.2f);  // the lunge reaches the player and comes back
   const int afterAttack = level->fight().currentLife();
   EXPECT_LE(afterAttack, life);
   EXPECT_LT(level->fight().monsters()[0].attackTimer(), 2);
   // A found line hits the slime: one coin, and its timer is pushed back by half its period.
-  Run(7);
+  Run(0.6f * period);
   const float before = level->fight().monsters()[0].attackTimer();
   const int gold = game->save.Gold();
   for (int y = 0; y < 5; ++y) Press(0, y);  // the H's left column
   EXPECT_EQ(game->save.Gold(), gold + 1);
-  EXPECT_NEAR(level->fight().monsters()[0].attackTimer(), std::max(before - 6, 0.0f), 0.1f);
+  ASSERT_GT(before, period / 2) << "the push back must not be hidden by the timer's floor";
+  EXPECT_NEAR(level->fight().monsters()[0].attackTimer(), before - period / 2, 0.1f);
+}
+
+// The items in a real level: a drop looted by finding its row flies into the inventory, and the
+// pop-up uses what it holds.
+class LevelItemsPlay : public LevelPlay {
+ protected:
+  InventoryView* Inventory() const { return level->inventoryView.get(); }
+  void Give(ItemID item) { Zarn::EventDispatcher::global.Send(GiveItemEvent(item)); }
+};
+
+TEST_F(LevelItemsPlay, ALootedDropReachesTheInventoryAndThePopUpUsesIt) {
+  Start("5x5_h_for_hero");
+  level->items().randomIndex = [](int) { return 0; };
+  level->items().DropItem(ItemID::Heart, 10);
+  ASSERT_EQ(level->items().activeDrops().size(), 1u);
+  const Drop drop = level->items().activeDrops()[0];
+  ASSERT_TRUE(drop.isRow);
+  EXPECT_EQ(level->gridView->ItemOnRow(drop.lineIndex), ItemID::Heart);
+  for (int x = 0; x < 5; ++x) {
+    if (level->rules().gridData().IsGoodCell(x, drop.lineIndex)) Press(x, drop.lineIndex);
+  }
+  EXPECT_EQ(level->gridView->ItemOnRow(drop.lineIndex), ItemID::None) << "it left the strip";
+  EXPECT_EQ(level->items().inventory().ItemCount(), 0) << "still flying";
+  Run(0.8f);
+  EXPECT_EQ(level->items().inventory().Items(), std::vector<ItemID>{ItemID::Heart});
+  EXPECT_EQ(game->save.Inventory().Items(), std::vector<ItemID>{ItemID::Heart}) << "the save keeps it";
+
+  // At full life the heart is refused, with the reason.
+  level->ShowInventory();
+  ASSERT_TRUE(Inventory()->IsVisible());
+  EXPECT_TRUE(level->isPaused());
+  Tick();
+  EXPECT_EQ(Inventory()->shownName(), "Heart");
+  EXPECT_EQ(Inventory()->shownDescription(), "Your hearts are full: keep it for later.");
+  EXPECT_FALSE(Inventory()->isUseEnabled());
+  Inventory()->UseSlot(0);
+  EXPECT_EQ(level->items().inventory().ItemCount(), 1);
+  EXPECT_TRUE(Inventory()->IsVisible());
+  level->UseItem(-1);  // closed without choosing
+  EXPECT_FALSE(Inventory()->IsVisible());
+  EXPECT_FALSE(level->isPaused());
+  EXPECT_EQ(level->items().inventory().ItemCount(), 1);
+
+  // Hurt, the player heals with it; the pop-up closes and the level goes on.
+  level->fight().SetPlayerLife(3);
+  level->ShowInventory();
+  Tick();
+  EXPECT_TRUE(Inventory()->isUseEnabled());
+  Inventory()->UseCurrent();
+  EXPECT_EQ(level->fight().currentLife(), 5);
+  EXPECT_EQ(level->items().inventory().ItemCount(), 0);
+  EXPECT_FALSE(Inventory()->IsVisible());
+  EXPECT_FALSE(level->isPaused());
+  EXPECT_TRUE(Achievements::IsUnlocked("USE_POTION"));
+
+  // Empty, the pop-up says so.
+  level->ShowInventory();
+  Tick();
+  EXPECT_EQ(Inventory()->shownName(), "Empty slot");
+  EXPECT_EQ(Inventory()->shownDescription().rfind("You have no items.", 0), 0u);
+  for (int i = 0; i < Inventory()->slotCount(); ++i) EXPECT_FALSE(Inventory()->slot(i)->IsInteractable()) << i;
+  level->UseItem(-1);
+}
+
+TEST_F(LevelItemsPlay, ThunderIsAimedCancelledAndStruckFromTheGrid) {
+  Start("5x5_h_for_hero");
+  Give(ItemID::Thunder);
+  level->ShowInventory();
+  Tick();
+  Inventory()->UseSlot(0);
+  EXPECT_TRUE(game->isTargettingItem.Get());
+  EXPECT_TRUE(Press(2, 2, SelectorInteraction::Cancel)) << "a press with an armed item ends";
+  EXPECT_FALSE(game->isTargettingItem.Get());
+  EXPECT_EQ(level->items().inventory().ItemCount(), 1) << "cancelled: still carried";
+  EXPECT_EQ(level->rules().GetStatus(2, 2), CellStatus::Blank);
+
+  level->ShowInventory();
+  Tick();
+  Inventory()->UseSlot(0);
+  EXPECT_TRUE(Press(0, 4, SelectorInteraction::Select)) << "a finger in fill mode cannot strike";
+  EXPECT_TRUE(game->isTargettingItem.Get());
+  EXPECT_TRUE(Press(0, 4));  // the top-left corner
+  EXPECT_FALSE(game->isTargettingItem.Get());
+  EXPECT_EQ(level->items().inventory().ItemCount(), 0);
+  for (int x = 0; x < 2; ++x) {
+    for (int y = 3; y < 5; ++y) EXPECT_NE(level->rules().GetStatus(x, y), CellStatus::Blank) << x << "," << y;
+  }
+  EXPECT_EQ(level->rules().GetStatus(2, 3), CellStatus::Blank);
+  EXPECT_TRUE(Achievements::IsUnlocked("USE_THUNDER"));
+}
+
+TEST_F(LevelItemsPlay, InAChestLevelHeartsAreGreyedAndRefused) {
+  Start("5x5_coin");
+  Give(ItemID::Heart);
+  Give(ItemID::Fire);
+  level->ShowInventory();
+  Tick();
+  EXPECT_EQ(Inventory()->shownDescription(), "This item can't be used here.");
+  EXPECT_FALSE(Inventory()->isUseEnabled());
+  EXPECT_FLOAT_EQ(Inventory()->slot(0)->icon->color().r, 0.5f) << "greyed";
+  EXPECT_FLOAT_EQ(Inventory()->slot(1)->icon->color().r, 1);
+  Inventory()->UseSlot(0);
+  EXPECT_EQ(level->items().inventory().ItemCount(), 2);
+  Inventory()->UseSlot(1);
+  EXPECT_EQ(level->items().itemInUse(), ItemID::Fire);
+  // Opening the pop-up again disarms it; the fire stays carried.
+  level->ShowInventory();
+  EXPECT_FALSE(level->items().IsItemArmed());
+  EXPECT_EQ(level->items().inventory().ItemCount(), 2);
+  level->UseItem(-1);
 }
 
 }  // namespace

@@ -275,3 +275,16 @@ TEST(SaveTest, InventoryCopiesAreIndependentOfTheSave) {
 }
 
 }  // namespace
+
+TEST(SaveTest, AnInventoryHoldingNoItemOrUnknownIdsKeepsTheRestWithAWarningForEach) {
+  LogCapture capture;
+  std::optional<Save> read =
+      Save::FromText("{\"version\":2,\"gold\":40,\"items\":{\"_items\":[0,4,7,0,5],\"_capacity\":5}}");
+  ASSERT_TRUE(read.has_value()) << "a save is never lost to its inventory";
+  EXPECT_EQ(read->GetInventoryCopy().Items(), (std::vector<ItemID>{ItemID::Fire, ItemID::Thunder}));
+  EXPECT_EQ(read->Gold(), 40);
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 3);
+  EXPECT_EQ(capture.Count(LogLevel::Warning, "save.json: entry 0 of \"items._items\" is not an item; dropped."), 1);
+  EXPECT_EQ(capture.Count(LogLevel::Warning, "save.json: entry 2 of \"items._items\" is not an item; dropped."), 1);
+  EXPECT_EQ(capture.Count(LogLevel::Warning, "save.json: entry 3 of \"items._items\" is not an item; dropped."), 1);
+}

@@ -73,6 +73,54 @@ TEST(GridSolverTest, UniqueGridThatLineSolvingAloneCannotFinish) {
   EXPECT_EQ(ArtOf(result.solution), art);
 }
 
+// The order a player solving line by line decides the cells in: each cell once, as the picture
+// has it, in the checker's number of sweeps; where line solving stalls, cells are proven.
+TEST(GridSolverTest, SolvingOrderDecidesEveryCellOnceInTheCheckersSweeps) {
+  const struct {
+    const char* art;
+    bool stalls;
+    int readBeforeFirstStep;
+  } cases[] = {
+      // The two bottom rows decide nothing: the first cell comes from the third row read.
+      {"#...#\n#...#\n#####\n#...#\n#...#\n", false, 15},
+      {"...##\n#..#.\n.#.##\n.#.#.\n#..##\n", true, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.art);
+    const GridData grid = FromArt(c.art);
+    const GridClues clues = GridClues::FromGrid(grid);
+    const std::vector<GridSolver::Step> steps = GridSolver::SolvingOrder(clues, grid.cells);
+    ASSERT_EQ(steps.size(), 25u);
+    Array2D<int> seen(5, 5);
+    int proven = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const GridSolver::Step& step = steps[i];
+      seen.Set(step.x, step.y, seen(step.x, step.y) + 1);
+      EXPECT_EQ(step.filled, grid.IsGoodCell(step.x, step.y)) << step.x << ", " << step.y;
+      if (i > 0) {
+        EXPECT_GE(step.sweep, steps[i - 1].sweep);
+      }
+      proven += step.proven ? 1 : 0;
+    }
+    for (int x = 0; x < 5; ++x) {
+      for (int y = 0; y < 5; ++y) EXPECT_EQ(seen(x, y), 1) << x << ", " << y;
+    }
+    EXPECT_EQ(steps.front().cellsRead, c.readBeforeFirstStep);
+    if (c.stalls) {
+      EXPECT_GT(proven, 0);
+    } else {
+      EXPECT_EQ(proven, 0);
+      EXPECT_EQ(steps.back().sweep, GridSolver::Solve(clues).sweeps);
+    }
+  }
+}
+
+TEST(GridSolverTest, SolvingOrderIsEmptyForASolutionTheCluesDeny) {
+  const GridData grid = FromArt("#.\n.#\n");
+  GridData other = FromArt("##\n..\n");
+  EXPECT_TRUE(GridSolver::SolvingOrder(GridClues::FromGrid(grid), other.cells).empty());
+}
+
 TEST(GridSolverTest, AmbiguousGridGivesTwoDifferentSolutions) {
   GridSolver::Result result = GridSolver::Solve(GridClues::FromGrid(FromArt("#.\n.#\n")));
   EXPECT_EQ(result.verdict, GridSolver::Verdict::Multiple);

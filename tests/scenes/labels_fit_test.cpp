@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "level/anim_win_events.h"
 #include "level/grid_input_labels.h"
+#include "level/inventory_view.h"
 #include "level/level_name_view.h"
 #include "level/quest_lose_reminder_view.h"
 #include "level/quest_reminder_view.h"
@@ -193,10 +194,28 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
       win->winTitle->SetText(engine::Localization::Translate(key));
       check("Level", key);
     }
-    for (const char* key : {"LEVEL_CONTROLS_KEYBOARD", "LEVEL_CONTROLS_PAD"}) {
+    for (const char* key :
+         {"LEVEL_CONTROLS_KEYBOARD", "LEVEL_CONTROLS_PAD", "LEVEL_CONTROLS_AIM_KEYBOARD", "LEVEL_CONTROLS_AIM_PAD"}) {
       controls->label->SetText(engine::Localization::Translate(key));
       check("Level", key);
     }
+    // ... the inventory pop-up with every item's name and description and every refusal.
+    InventoryView* inventory = View::binder.Find<InventoryView>();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(inventory->nameText && inventory->descriptionText);
+    inventory->SetVisible(true);
+    std::vector<std::string> itemTexts =
+        translated({"inventory_empty_desc", "item_not_available", "item_life_full", "item_already_frozen"});
+    for (const ItemDB::Item& item : ItemDB::Get().itemList) {
+      inventory->nameText->SetText(item.Name());
+      check("Level", "(item name " + item.Name() + ")");
+      itemTexts.push_back(item.Description());
+    }
+    for (const std::string& text : itemTexts) {
+      inventory->descriptionText->SetText(text);
+      check("Level", "(item description " + text + ")");
+    }
+    inventory->SetVisible(false);
     // ... and a quest level's reminder and lost-quest notice with every condition's text.
     QuestReminderView* reminder = View::binder.Find<QuestReminderView>();
     QuestLoseReminderView* lostQuest = View::binder.Find<QuestLoseReminderView>();
