@@ -111,8 +111,8 @@ TEST(Ending, TheLastLevelWonPlaysTheEnding) {
   script << (frame += 360) << " key tap Return\n";
   std::ofstream(dir + "/script.txt") << script.str();
 
-  GameRun run = RunGame({"--headless", "--frames", std::to_string(frame + 240), "--fixed-dt", "0.0166667", "--seed", "7",
-                         "--data-dir", dir + "/data", "--script", dir + "/script.txt"});
+  GameRun run = RunGame({"--headless", "--frames", std::to_string(frame + 240), "--fixed-dt", "0.0166667", "--seed",
+                         "7", "--data-dir", dir + "/data", "--script", dir + "/script.txt"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;

@@ -31,10 +31,10 @@ struct BiomeAchievement {
   BiomeID biome;
 };
 constexpr BiomeAchievement BIOME_ACHIEVEMENTS[] = {
-    {AchievementIDs::WIN_VILLAGE, BiomeID::Village}, {AchievementIDs::WIN_PLAINS, BiomeID::Plain},
-    {AchievementIDs::WIN_FOREST, BiomeID::Forest},   {AchievementIDs::WIN_SWAMP, BiomeID::Swamp},
-    {AchievementIDs::WIN_CAVE, BiomeID::Cave},       {AchievementIDs::WIN_DESERT, BiomeID::Desert},
-    {AchievementIDs::WIN_SEA, BiomeID::Seaside},     {AchievementIDs::WIN_MANGROVE, BiomeID::Mangrove},
+    {AchievementIDs::WIN_VILLAGE, BiomeID::Village},   {AchievementIDs::WIN_PLAINS, BiomeID::Plain},
+    {AchievementIDs::WIN_FOREST, BiomeID::Forest},     {AchievementIDs::WIN_SWAMP, BiomeID::Swamp},
+    {AchievementIDs::WIN_CAVE, BiomeID::Cave},         {AchievementIDs::WIN_DESERT, BiomeID::Desert},
+    {AchievementIDs::WIN_SEA, BiomeID::Seaside},       {AchievementIDs::WIN_MANGROVE, BiomeID::Mangrove},
     {AchievementIDs::WIN_MOUNTAIN, BiomeID::Mountain},
 };
 
@@ -56,17 +56,19 @@ void CheckWorld(const MapGraph& graph, const std::vector<std::string>& levels,
     return nullptr;
   };
   for (const std::string& level : levels) {
-    if (waypointOf(level) == nullptr) report("", engine::Format("level \"{0}\" stands on no waypoint of the map", level));
+    if (waypointOf(level) == nullptr)
+      report("", engine::Format("level \"{0}\" stands on no waypoint of the map", level));
   }
   const MapWaypointRecord& last = graph.waypoints.back();
   if (const char* finale = LevelGranting(AchievementIDs::GAME_FINISHED);
-      finale != nullptr && std::find(levels.begin(), levels.end(), finale) != levels.end() && last.levelName != finale) {
+      finale != nullptr && std::find(levels.begin(), levels.end(), finale) != levels.end() &&
+      last.levelName != finale) {
     report("", engine::Format("the last waypoint \"{0}\" ({1}) ends the game: it must be the level \"{2}\"", last.id,
                               last.file, finale));
   }
   if (last.type != WaypointTypeID::Level || !last.quest.empty()) {
-    report("", engine::Format("the last waypoint \"{0}\" ({1}) ends the game: it must be a level without a quest", last.id,
-                              last.file));
+    report("", engine::Format("the last waypoint \"{0}\" ({1}) ends the game: it must be a level without a quest",
+                              last.id, last.file));
   }
   for (const BiomeAchievement& a : BIOME_ACHIEVEMENTS) {
     const char* level = LevelGranting(a.id);
@@ -92,9 +94,9 @@ void PrintBiomes(const MapGraph& graph, std::ostream& out) {
       dialogs += w.dialog.empty() ? 0 : 1;
     }
     out << "ok   " << std::left << std::setw(22) << ("map " + std::string(ToString(region.biome)))
-        << engine::Format("{0} levels ({1} quests), {2} shop{3}, {4} teleporter{5}, {6} dialogs, {7} decorations", levels,
-                          quests, shops, shops == 1 ? "" : "s", teleporters, teleporters == 1 ? "" : "s", dialogs,
-                          region.decor.size())
+        << engine::Format("{0} levels ({1} quests), {2} shop{3}, {4} teleporter{5}, {6} dialogs, {7} decorations",
+                          levels, quests, shops, shops == 1 ? "" : "s", teleporters, teleporters == 1 ? "" : "s",
+                          dialogs, region.decor.size())
         << "\n";
   }
 }
