@@ -1,5 +1,6 @@
 #include "app/game_state_ending.h"
 
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
@@ -16,6 +17,7 @@ void GameStateEnding::Unload() {
 }
 
 void GameStateEnding::Enter() {
+  engine::Log::Info("The ending plays.");
   Zarn::EventDispatcher::global.AddListener<EndingFinishedEvent>(this, &GameStateEnding::EndingFinished);
 }
 

@@ -59,6 +59,13 @@ std::string Lower(std::string_view text) {
 // The picture that, won, completes the game.
 constexpr const char* VICTORY_PICTURE = "20x20_victory";
 
+// Pictures are "Levels/<name>/design": the level's folder names the picture.
+bool IsVictoryPicture(std::string_view design) {
+  const std::string folder = std::string("/") + VICTORY_PICTURE + "/";
+  return design == VICTORY_PICTURE || design.ends_with(folder.substr(0, folder.size() - 1)) ||
+         design.find(folder) != std::string_view::npos;
+}
+
 }  // namespace
 
 GameStateLevel::GameStateLevel(Game* game) : GameState(game, "Level"), _goldLossPause(std::make_shared<Timeline>()) {}
@@ -563,8 +570,7 @@ void GameStateLevel::Win() {
   if (MusicManager* music = MusicManager::Get()) music->StopMusic();
   if (counts) {
     Zarn::EventDispatcher::global.Send(PlayerWonEvent());
-    if (_content->levelDesign.ends_with(std::string("/") + VICTORY_PICTURE) ||
-        _content->levelDesign == VICTORY_PICTURE) {
+    if (IsVictoryPicture(_content->levelDesign)) {
       engine::Log::Info("The game is complete.");
     }
   }

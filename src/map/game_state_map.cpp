@@ -531,11 +531,11 @@ void GameStateMap::RefreshDialogView(bool keepName) {
   if (const ViewMapPlayer* hero = _mapPlayer.get(); hero != nullptr && camera != nullptr) {
     dialog->SetAtTop(camera->WorldToViewportPoint(hero->transform().position()).y < 0.5f);
   }
-  dialog->SetText(_story.GetText());
+  const Gender gender = _game->save.GetGender();
+  dialog->SetText(_story.GetText(gender));
   if (AudioEventManager* sounds = AudioEventManager::Get(); sounds != nullptr && !_story.GetSound().empty()) {
     sounds->Play(_story.GetSound());
   }
-  const Gender gender = _game->save.GetGender();
   dialog->SetPortrait(_story.IsPortraitLeft(), PortraitSprite(_story.GetPortrait(), gender));
   if (keepName) return;
   std::string name = _story.GetName();

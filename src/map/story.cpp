@@ -33,9 +33,14 @@ const DialogPartData* Story::Part() const {
   return &_dialog->parts[static_cast<size_t>(_currentPart)];
 }
 
-std::string Story::GetText() const {
+std::string Story::GetText() const { return GetText(Gender::None); }
+
+std::string Story::GetText(Gender hero) const {
   const DialogPartData* part = Part();
   if (part == nullptr) return {};
+  if (hero == Gender::Woman && part->IsLeft()) {
+    if (const std::string* own = engine::Localization::Find(part->textID + "_girl")) return Trim(*own);
+  }
   const std::string* text = engine::Localization::Find(part->textID);
   if (text == nullptr) {
     engine::Log::Warning("Dialog line \"{0}\" has no text in {1}.", part->textID,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/dialog_data.h"
+#include "foundation/gender.h"
 
 class Story {
  public:
@@ -15,6 +16,9 @@ class Story {
   // The line's text with white space trimmed at both ends; empty without a line, or when the
   // language has no text for its key (a warning names the key).
   std::string GetText() const;
+  // As GetText, for the hero the player chose: a heroine's own lines read "<key>_girl" where the
+  // table has it (French agrees with the speaker: "mené" / "menée").
+  std::string GetText(Gender hero) const;
   std::string GetSound() const;
   // A sprite resource path, DialogPartData::HERO_PORTRAIT, or empty.
   std::string GetPortrait() const;

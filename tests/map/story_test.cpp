@@ -66,6 +66,29 @@ TEST_F(StoryTest, AKeyWithoutTextReadsEmptyAndSaysWhich) {
   EXPECT_TRUE(log.Contains("\"no_such_line\""));
 }
 
+TEST_F(StoryTest, AHeroineReadsHerOwnLinesWhereTheyAreWritten) {
+  // French agrees the past participle with the speaker: this line has its heroine's text.
+  ASSERT_TRUE(engine::Localization::SetCurrentLanguage("French"));
+  const std::string his = engine::Localization::Translate("volcano_boss_02");
+  const std::string hers = engine::Localization::Translate("volcano_boss_02_girl");
+  ASSERT_NE(his, hers);
+
+  DialogData dialog;
+  dialog.AddPart("volcano_boss_02").charaNameID = "chara_hero";
+  dialog.AddPart("volcano_boss_02").charaNameID = "chara_blacksmith";
+  dialog.AddPart("village_intro_01").charaNameID = "chara_hero";  // no heroine's text
+  Story story;
+  story.Begin(&dialog);
+  EXPECT_EQ(story.GetText(Gender::Woman), hers);
+  EXPECT_EQ(story.GetText(Gender::Man), his);
+  EXPECT_EQ(story.GetText(), his);
+  ASSERT_TRUE(story.Next());
+  EXPECT_EQ(story.GetText(Gender::Woman), his) << "only the hero's own lines change";
+  ASSERT_TRUE(story.Next());
+  EXPECT_EQ(story.GetText(Gender::Woman), engine::Localization::Translate("village_intro_01"));
+  engine::Localization::SetCurrentLanguage("English");
+}
+
 TEST_F(StoryTest, QuestConditionsReadTheirTextAndUnknownOnesTheDefault) {
   Quest quest;
   struct Case {

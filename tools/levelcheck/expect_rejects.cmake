@@ -16,6 +16,9 @@ set(expected
   "FAIL map: waypoint \"a\" (${ASSETS}/Map/Village.json): link \"nowhere\" names no waypoint"
   "FAIL map: waypoint \"c\" (${ASSETS}/Map/Village.json): level \"5x5_ambiguous\" is already on waypoint \"b\""
   "FAIL map: waypoint \"island\" (${ASSETS}/Map/Village.json): cannot be reached from the start \"start\""
+  "FAIL map: level \"7x5_odd_width\" stands on no waypoint of the map"
+  "FAIL map: waypoint \"horse\" (${ASSETS}/Map/Plain.json): level \"5x5_horse\" wins \"WIN_VILLAGE\", an achievement of the Village, but stands in the Plain"
+  "FAIL names: ${ASSETS}/Localization/English.json: English has no text for heroine's line \"hero_line_01_girl\""
   # its text source is in the streaming-assets grid form and agrees with the picture
   "ok   5x5_unlisted ")
 foreach(line IN LISTS expected)
