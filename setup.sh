@@ -50,11 +50,13 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The Debug configuration: warnings that only show without optimisation, and the asserts. The
 # unit suites run there too; the end-to-end runs only in Release.
-cmake -S . -B build-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIDBOUND_BENCH=OFF >/dev/null
+# Without debug information (it changes no warning and costs a third of the build). The content
+# checks (levels, balance, install) already ran in Release and are slow unoptimised.
+cmake -S . -B build-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DGRIDBOUND_BENCH=OFF >/dev/null
 cmake --build build-debug -j "$jobs"
-ctest --test-dir build-debug --output-on-failure -j "$jobs" -E '^e2e'
+ctest --test-dir build-debug --output-on-failure -j "$jobs" -E '^(e2e|balance|levelcheck|install)'
 
-# Format and static checks (.clang-format, .clang-tidy).
+# The code's format (.clang-format); clang-tidy (.clang-tidy) is run with --tidy before merging.
 bash tools/check_style.sh build
 
 # Bounded fuzz run of the save reader; a crash or sanitizer report fails the test run.

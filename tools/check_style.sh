@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Holds the code style: clang-format on every C++ file, clang-tidy (bugprone, performance) on the
-# sources of src/, tools/ and bench/. Needs the compile commands of a configured build folder.
-#   bash tools/check_style.sh [BUILD_DIR]
+# Holds the code style: clang-format on every C++ file; with --tidy also clang-tidy (bugprone,
+# performance) on the sources of src/, tools/ and bench/, which needs the compile commands of a
+# configured build folder. The test command runs the format check; run --tidy before merging
+# (it costs about fifteen minutes of CPU, too much for every CI run on two cores).
+#   bash tools/check_style.sh [--tidy] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tidy=0
+if [ "${1:-}" = "--tidy" ]; then
+  tidy=1
+  shift
+fi
 build="${1:-build}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
@@ -18,6 +25,10 @@ fi
 echo "clang-format: ${#all[@]} files"
 clang-format --dry-run --Werror "${all[@]}"
 
+if [ "$tidy" -eq 0 ]; then
+  echo "format ok (clang-tidy: bash tools/check_style.sh --tidy $build)"
+  exit 0
+fi
 if [ ! -f "$build/compile_commands.json" ]; then
   echo "no $build/compile_commands.json: configure the build first" >&2
   exit 1

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "balance_random.h"
+#include "content/map_graph.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -200,6 +201,21 @@ int BalanceCheck::Run(std::ostream& out) {
   if (!order) {
     out << "FAIL levels table: " << error << "\n";
     return 1;
+  }
+
+  // The table is what the map was laid out from: where the map has a level, it must stand in
+  // the table's biome, or the report would judge it against the wrong neighbours.
+  if (std::optional<MapGraph> map = MapGraph::Load()) {
+    for (const MapWaypointRecord& w : map->waypoints) {
+      if (w.type != WaypointTypeID::Level) continue;
+      auto it = std::find_if(order->begin(), order->end(),
+                             [&](const LevelMapOrder::Entry& e) { return e.level == w.levelName; });
+      if (it != order->end() && it->biome != w.biome) {
+        out << "FAIL " << w.levelName << ": the map places it in " << ToString(w.biome) << ", " << _options.levelsTable
+            << " in " << ToString(it->biome) << "\n";
+        ++_failures;
+      }
+    }
   }
 
   // The table and the level folders must agree, or a level would escape the check.
