@@ -382,7 +382,14 @@ void GameStateLevel::Enter() {
     player->ShowGoldInsteadOfLife(_content->IsChest());
     player->SetGold(GetGold());
   }
-  if (ViewPause* pause = pauseView.get()) pause->SetVisible(false);
+  if (ViewPause* pause = pauseView.get()) {
+    pause->SetVisible(false);
+    // Closing the guide returns to the pause menu.
+    if (View* tutorial = pause->tutorialView.get()) {
+      tutorial->SetVisible(false);
+      tutorial->SetParent(pause);
+    }
+  }
   if (InventoryView* inventory = inventoryView.get()) inventory->SetVisible(false);
   // No drop on the grid, no item armed.
   _items.Enter();
@@ -893,6 +900,9 @@ void GameStateLevel::OnMenuButton(Zarn::MenuButtonEvent e) {
         return;
       case ButtonID::RESUME:
         HidePauseMenu();
+        return;
+      case ButtonID::TUTORIAL:
+        pause->ShowTutorial();
         return;
       case ButtonID::BACK_TO_MAP:
         SetQuestFailed(true);

@@ -11,10 +11,19 @@ void ViewPause::SetMusicMuted(bool muted) {
   }
 }
 
+void ViewPause::ShowTutorial() {
+  if (View* tutorial = tutorialView.get()) tutorial->SetVisible(true);
+}
+
+void ViewPause::ChildFinished(INode* child) {
+  if (child == nullptr || child != tutorialView.get()) return;
+  if (Zarn::Menu* m = menu.get()) m->Select(ENTRY_TUTORIAL);
+}
+
 void ViewPause::OnSetVisible(bool visible) {
   SetInteractable(visible);
   if (visible) {
-    if (Zarn::Menu* m = menu.get()) m->Select(0);
+    if (Zarn::Menu* m = menu.get()) m->Select(ENTRY_RESUME);
   }
   // The key that opened or closed the menu must not act again on what is under it.
   if (auto* inputs = Zarn::GameInputs::Get()) inputs->ClearInputs();

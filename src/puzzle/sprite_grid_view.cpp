@@ -120,10 +120,16 @@ void SpriteGridView::Generate(const LevelStyle& style, const GridData& dataSourc
     }
   }
   // The board stays between the player's box and the opponents' (x 370 … 1450 of the
-  // reference) and above the controls line (y 64): a grid whose clues would not fit gets
-  // smaller cells.
-  const float areaLeft = std::floor(370 * pxPerRef), areaRight = std::floor(1450 * pxPerRef);
-  const float areaBottom = std::floor(64 * pxPerRef), areaTop = pictureHeight - std::floor(8 * pxPerRef);
+  // reference) and above the controls line (y 64), or inside the view's own rectangle: a grid
+  // whose clues would not fit gets smaller cells. The corner is placed in picture pixels and
+  // then made relative to the view's rectangle, where the grid's root is anchored.
+  engine::Vec3 ownCorners[4];
+  gameObject().transform().GetWorldCorners(ownCorners);
+  const bool inOwnRect = placement == Placement::OwnRect;
+  const float areaLeft = inOwnRect ? std::ceil(ownCorners[0].x) : std::floor(370 * pxPerRef);
+  const float areaRight = inOwnRect ? std::floor(ownCorners[2].x) : std::floor(1450 * pxPerRef);
+  const float areaBottom = inOwnRect ? std::ceil(ownCorners[0].y) : std::floor(64 * pxPerRef);
+  const float areaTop = inOwnRect ? std::floor(ownCorners[2].y) : pictureHeight - std::floor(8 * pxPerRef);
   const float offsetPx = std::floor(_sizeInfo.numberTextOffset * compact * pxPerRef);
   const float separatorPx = std::max(std::floor(_sizeInfo.separatorSize * pxPerRef), 2.0f);
   const float framePx = std::max(std::floor(6 * pxPerRef), 3.0f);
@@ -147,17 +153,24 @@ void SpriteGridView::Generate(const LevelStyle& style, const GridData& dataSourc
   const float heightPx = cellPx * static_cast<float>(_nVerticalCell);
 
   // The grid's bottom-left corner, on a pixel, with the whole block kept inside its area.
-  float cornerX = std::round(pictureWidth / 2 + _sizeInfo.xOffsetFromCenter * pxPerRef) - std::floor(widthPx / 2);
-  float cornerY = std::round(pictureHeight / 2 + _sizeInfo.yOffsetFromCenter * pxPerRef) - std::floor(heightPx / 2);
-  const float blockTop = cornerY + heightPx + topPx + framePx;
-  if (blockTop > areaTop) cornerY -= blockTop - areaTop;
-  if (cornerY - framePx < areaBottom) cornerY = areaBottom + framePx;
-  if (cornerX + widthPx + framePx > areaRight) cornerX = areaRight - widthPx - framePx;
-  if (cornerX - leftPx - framePx < areaLeft) cornerX = areaLeft + leftPx + framePx;
-
-  // Scripts and bug reports need to know where the cells are.
-  engine::Log::Info("Grid {0}×{1}: cells of {2} px, bottom-left corner at ({3}, {4}) from the picture's top-left.",
-                    _nHorizontalCell, _nVerticalCell, cellPx, cornerX, pictureHeight - cornerY);
+  float cornerX = 0, cornerY = 0;
+  if (inOwnRect) {
+    const float blockWidth = leftPx + widthPx + 2 * framePx;
+    const float blockHeight = topPx + heightPx + 2 * framePx;
+    cornerX = std::floor((areaLeft + areaRight - blockWidth) / 2) + leftPx + framePx;
+    cornerY = std::floor((areaBottom + areaTop - blockHeight) / 2) + framePx;
+  } else {
+    cornerX = std::round(pictureWidth / 2 + _sizeInfo.xOffsetFromCenter * pxPerRef) - std::floor(widthPx / 2);
+    cornerY = std::round(pictureHeight / 2 + _sizeInfo.yOffsetFromCenter * pxPerRef) - std::floor(heightPx / 2);
+    const float blockTop = cornerY + heightPx + topPx + framePx;
+    if (blockTop > areaTop) cornerY -= blockTop - areaTop;
+    if (cornerY - framePx < areaBottom) cornerY = areaBottom + framePx;
+    if (cornerX + widthPx + framePx > areaRight) cornerX = areaRight - widthPx - framePx;
+    if (cornerX - leftPx - framePx < areaLeft) cornerX = areaLeft + leftPx + framePx;
+    // Scripts and bug reports need to know where the cells are.
+    engine::Log::Info("Grid {0}×{1}: cells of {2} px, bottom-left corner at ({3}, {4}) from the picture's top-left.",
+                      _nHorizontalCell, _nVerticalCell, cellPx, cornerX, pictureHeight - cornerY);
+  }
   _cellSize = cellPx * _unit;
   _gridWidth = widthPx * _unit;
   _gridHeight = heightPx * _unit;
@@ -168,7 +181,7 @@ void SpriteGridView::Generate(const LevelStyle& style, const GridData& dataSourc
   _frameSize = framePx * _unit;
 
   engine::GameObject& root = Child(gameObject(), "Grid");
-  _playPosition = {cornerX * _unit, cornerY * _unit};
+  _playPosition = {(cornerX - ownCorners[0].x) * _unit, (cornerY - ownCorners[0].y) * _unit};
   root.transform().SetAnchoredPosition(_playPosition);
   _root = &root;
 
@@ -347,6 +360,10 @@ void SpriteGridView::BuildBands(const GridViewStyle& style, const GridData& data
       text.SetAlignment(engine::TextAnchor::MiddleCenter);
       text.SetWordWrap(false);
       text.SetRaycastTarget(false);
+      // The box is where the digits stand; the text's own rectangle grows to its line's height
+      // around the same centre, so the number lies inside it and draws where it did.
+      const float grow = std::ceil((text.preferredSize().y - box.height) / 2 / _unit) * _unit;
+      if (grow > 0) PlaceBox(o, {box.x, box.y - grow, box.width, box.height + 2 * grow});
       band.numbers.emplace_back(&text);
     }
     // Numbers were placed outward; the list keeps clue order.

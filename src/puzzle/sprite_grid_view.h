@@ -37,6 +37,12 @@ struct SpriteGridCell {
 
 class SpriteGridView : public View, public IGridView {
  public:
+  // Where Generate puts the grid. The level's board stays between the player's box and the
+  // opponents' and logs where its cells are (scripts and bug reports place the pointer by that
+  // line); an example grid elsewhere (the guide's) is centred in the view's own rectangle and
+  // keeps quiet.
+  enum class Placement { LevelBoard, OwnRect };
+  Placement placement = Placement::LevelBoard;
   GridSize sizes = GridSize::Default();
   // A two-digit clue number in a row band is this many glyphs wide.
   static constexpr float WIDE_NUMBER = 1.3f;

@@ -5,6 +5,7 @@
 // Layout in canvas units of the 1920 × 1080 reference, origin at the bottom-left corner.
 #include <string>
 
+#include "app/game_tutorial_view.h"
 #include "engine/render/sprite_library.h"
 #include "engine/resources.h"
 #include "engine/ui/button.h"
@@ -45,6 +46,7 @@
 #include "presentation/localized_text.h"
 #include "puzzle/sprite_grid_view.h"
 #include "scenes/level_templates.h"
+#include "scenes/tutorial_screen.h"
 #include "toolkit/menu.h"
 #include "toolkit/ui_builder.h"
 
@@ -391,14 +393,14 @@ AnimWinEvents& BuildEndScreens(GameObject& canvas) {
   return view;
 }
 
-void BuildPause(GameObject& canvas) {
+ViewPause& BuildPause(GameObject& canvas) {
   GameObject& object = FullRect(canvas, "Pause");
   auto& view = object.AddComponent<ViewPause>();
   GameObject& panel = FullRect(object, "Panel");
   ui::AddImage(panel, "Dim", ui::RectSpec::Fill(), {0, 0, 0, 0.55f});
-  Box(panel, "Box", At(960, 540, 700, 760));
-  Label(panel, "Title", At(960, 840, 600, 100), "PAUSE_TITLE", 68);
-  GameObject& menuObject = ui::CreateRect(panel, "Menu", At(960, 500, 520, 560));
+  Box(panel, "Box", At(960, 540, 700, 870));
+  Label(panel, "Title", At(960, 890, 600, 100), "PAUSE_TITLE", 68);
+  GameObject& menuObject = ui::CreateRect(panel, "Menu", At(960, 480, 520, 660));
   auto& menu = menuObject.AddComponent<Zarn::Menu>();
   menu.vertical = true;
   menu.loop = true;
@@ -408,11 +410,12 @@ void BuildPause(GameObject& canvas) {
     Zarn::ButtonID id;
   };
   const Entry entries[] = {{"Resume", "BTN_RESUME", Zarn::ButtonID::RESUME},
+                           {"How To Play", "BTN_TUTORIAL", Zarn::ButtonID::TUTORIAL},
                            {"Retry", "BTN_RETRY", Zarn::ButtonID::RETRY},
                            {"Music", nullptr, Zarn::ButtonID::TOGGLE_MUTE_MUSIC},
                            {"Back To Map", "BTN_BACK_TO_MAP", Zarn::ButtonID::BACK_TO_MAP},
                            {"Quit", "BTN_QUIT_TO_TITLE", Zarn::ButtonID::QUIT}};
-  float y = 220;
+  float y = 275;
   for (const Entry& e : entries) {
     engine::UIText* label = nullptr;
     ui::AddMenuButton(menuObject, e.name, ui::RectSpec::At({0.5f, 0.5f}, {0, y}, {520, 88}), "", e.id, &label);
@@ -425,6 +428,7 @@ void BuildPause(GameObject& canvas) {
   }
   view.menu = &menu;
   panel.SetActive(false);
+  return view;
 }
 
 // ------------------------------------------------------------------------------------------
@@ -602,7 +606,10 @@ void BuildScreen(GameObject& root) {
   GameObject& inventoryCanvas = ui::CreateCanvas(root, "Inventory Canvas", 25);
   BuildInventory(inventoryCanvas);
   GameObject& pauseCanvas = ui::CreateCanvas(root, "Pause Canvas", 30);
-  BuildPause(pauseCanvas);
+  ViewPause& pause = BuildPause(pauseCanvas);
+  // The guide, over the pause menu that opens it.
+  GameObject& tutorialCanvas = ui::CreateCanvas(root, "Tutorial Canvas", 35);
+  pause.tutorialView = &BuildGameTutorialScreen(tutorialCanvas);
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #pragma once
 // The small examples on the pages of the guide to playing, each built inside a picture frame:
-// example grids with their clues and marks, and the game's own sprites around them.
+// example grids drawn and marked as a level draws and marks its grid, and the game's own sprites
+// around them.
 #include "engine/game_object.h"
 
 struct TutorialPictures {
-  // A solved heart and the clues that describe it.
+  // The heart and its clues, the two rows the text reads filled in.
   static void Clues(engine::GameObject& frame);
-  // A grid half done: filled cells, crossed cells, the cursor.
+  // A grid half done: filled cells, the player's crosses, the cursor.
   static void FillAndCross(engine::GameObject& frame);
-  // A completed row striking a monster.
+  // Completed rows with their done clues, striking a monster.
   static void Lines(engine::GameObject& frame);
   // A wrong fill: the locked cross, the lost heart.
   static void Mistakes(engine::GameObject& frame);

@@ -1,7 +1,9 @@
+#include "scenes/tutorial_screen.h"
+
+#include "app/game_tutorial_view.h"
 #include "app/page_navigation.h"
 #include "app/tutorial_view.h"
 #include "scenes/screen_parts.h"
-#include "scenes/title_screens.h"
 #include "scenes/tutorial_pictures.h"
 
 namespace {
@@ -34,11 +36,9 @@ engine::Button& AddArrowButton(engine::GameObject& parent, const char* name, flo
   return button;
 }
 
-}  // namespace
-
-TutorialView& BuildTutorialScreen(engine::GameObject& parent) {
-  engine::GameObject& root = ui::CreateRect(parent, "Tutorial", ui::RectSpec::Fill());
-  auto& view = root.AddComponent<TutorialView>();
+// The guide's pages and controls under `view`'s object, hidden.
+void BuildGuide(TutorialView& view) {
+  engine::GameObject& root = view.gameObject();
   engine::GameObject& screen = ui::CreateRect(root, "Screen", ui::RectSpec::Fill());
   engine::GameObject& panel = screens::AddOverlayPanel(screen, {1800, 1000});
   screens::AddBanner(panel, {0, 430}, 820, "TUTO_TITLE");
@@ -88,5 +88,18 @@ TutorialView& BuildTutorialScreen(engine::GameObject& parent) {
   back.SetNavigation(none);
   view.buttonBack = &back;
   screen.SetActive(false);
+}
+
+template <class T>
+T& BuildScreen(engine::GameObject& parent) {
+  engine::GameObject& root = ui::CreateRect(parent, "Tutorial", ui::RectSpec::Fill());
+  auto& view = root.AddComponent<T>();
+  BuildGuide(view);
   return view;
 }
+
+}  // namespace
+
+TutorialView& BuildTutorialScreen(engine::GameObject& parent) { return BuildScreen<TutorialView>(parent); }
+
+GameTutorialView& BuildGameTutorialScreen(engine::GameObject& parent) { return BuildScreen<GameTutorialView>(parent); }

@@ -87,6 +87,48 @@ TEST_F(GridViewTest, EveryEdgeLandsOnAPictureCornerAtEitherPictureSize) {
   }
 }
 
+// A grid shown elsewhere than on the level's board (the guide's examples): centred in the
+// view's own rectangle, wherever that lies, still on whole pixels, and it logs no layout.
+TEST_F(GridViewTest, AGridPlacedInItsOwnRectIsCentredThereOnWholePixels) {
+  for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+    SpriteGridView& view = View(w, h);
+    // A box off the picture's middle, at an odd offset.
+    engine::Transform& t = view.transform();
+    t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    t.SetSizeDelta({501, 433});
+    t.SetAnchoredPosition({-377, 61});
+    view.placement = SpriteGridView::Placement::OwnRect;
+    _log.Clear();
+    view.Generate(LevelStyle{}, Diagonal(5));
+    const std::string where = "at " + std::to_string(h);
+    EXPECT_FALSE(_log.Contains("Grid 5×5")) << where;
+    engine::Vec3 area[4];
+    t.GetWorldCorners(area);
+    const float scale = static_cast<float>(h) / 1080;
+    const float cell = view.cellSize() * scale;
+    const engine::Vec3 corner = view.CellWorldCenter(0, 0) - engine::Vec3{cell / 2, cell / 2, 0};
+    EXPECT_TRUE(Whole(corner.x) && Whole(corner.y)) << where << ": corner at " << corner.x << ", " << corner.y;
+    const engine::Rect block = view.BlockRect();
+    const float left = corner.x + block.x * scale, right = left + block.width * scale;
+    const float bottom = corner.y + block.y * scale, top = bottom + block.height * scale;
+    EXPECT_GE(left, area[0].x) << where;
+    EXPECT_LE(right, area[2].x) << where;
+    EXPECT_GE(bottom, area[0].y) << where;
+    EXPECT_LE(top, area[2].y) << where;
+    EXPECT_NEAR((left + right) / 2, (area[0].x + area[2].x) / 2, 1) << where;
+    EXPECT_NEAR((bottom + top) / 2, (area[0].y + area[2].y) / 2, 1) << where;
+    // Too small a box for the table's cells: the cells shrink until the block fits.
+    t.SetSizeDelta({420, 400});
+    view.Generate(LevelStyle{}, Diagonal(5));
+    EXPECT_LE(view.BlockRect().width, 420) << where;
+    EXPECT_LE(view.BlockRect().height, 400) << where;
+    // Pointer positions still find the cells.
+    engine::Vec2Int c;
+    EXPECT_TRUE(view.GetCellCoords(view.CellWorldCenter(3, 1), c)) << where;
+    EXPECT_EQ(c, engine::Vec2Int(3, 1)) << where;
+  }
+}
+
 TEST_F(GridViewTest, NarrowerPicturesUseTheCompactScales) {
   float cell[3];
   int i = 0;
