@@ -16,9 +16,10 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 2
 
 Image::Image(int width, int height, Color fill)
     : _width(width), _height(height), _rgba(static_cast<size_t>(width) * height * 4) {
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) SetPixel(x, y, fill);
-  }
+  // The colour is converted once: pictures made at start-up (the map's sliced panels) are large.
+  const uint8_t pixel[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+  if (pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0 && pixel[3] == 0) return;  // already zeroed
+  for (size_t i = 0; i < _rgba.size(); i += 4) std::memcpy(&_rgba[i], pixel, 4);
 }
 
 Color Image::GetPixel(int x, int y) const {

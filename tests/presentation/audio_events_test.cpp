@@ -9,6 +9,8 @@
 #include "presentation/audio/audio_event_manager.h"
 #include "presentation/audio/audio_source_pool.h"
 #include "presentation/audio/game_audio_mixer.h"
+#include "engine/audio/sfx_synth.h"
+#include "engine/resources.h"
 #include "presentation/audio/sfx_library.h"
 
 using engine::AudioClip;
@@ -130,6 +132,28 @@ TEST(AudioEventRegistry, BadEntriesWarnNamingThemAndAreSkippedOrMadeSafe) {
   auto* missing = dynamic_cast<AudioEventBasic*>(registry.FindEventByID("MISSING_RECORD"));
   ASSERT_NE(missing, nullptr);
   EXPECT_TRUE(missing->clip->samples().empty());
+}
+
+// Clips come back at once and are rendered on the library's worker: each must hold exactly what
+// the synthesiser makes of its record, also when the library is gone before anyone listened.
+TEST(SfxLibrary, ClipsRenderedOnTheWorkerMatchTheSynthesiserAndOutliveTheLibrary) {
+  const char* names[] = {"coin", "boss_shot", "chest_open"};
+  std::vector<engine::AudioClipRef> clips;
+  {
+    SfxLibrary library;
+    for (const char* name : names) clips.push_back(library.Get(name));
+    EXPECT_EQ(library.Get("coin"), clips[0]);  // asked again: the same clip
+  }
+  for (size_t i = 0; i < clips.size(); ++i) {
+    engine::JsonResource record = engine::Resources::LoadJson(std::string(SfxLibrary::FOLDER) + names[i]);
+    ASSERT_TRUE(record.ok()) << names[i];
+    const std::vector<int16_t> expected =
+        engine::SfxSynth::ToPcm16(engine::SfxSynth::Render(engine::SfxParams::FromJson(record.value, names[i])));
+    ASSERT_TRUE(clips[i]->ready()) << names[i];
+    EXPECT_FALSE(expected.empty()) << names[i];
+    EXPECT_EQ(clips[i]->samples(), expected) << names[i];
+    EXPECT_DOUBLE_EQ(clips[i]->length(), static_cast<double>(expected.size()) / engine::SfxSynth::SAMPLE_RATE);
+  }
 }
 
 }  // namespace

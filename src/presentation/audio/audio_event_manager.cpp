@@ -14,7 +14,8 @@ void AudioEventManager::Awake() {
   _player = std::make_unique<AudioEventPlayer>(eventRegistry.get(), audioSourcePool);
   if (!Register()) return;
   _dummyAudioEvent.mixerGroup = defaultMixerGroup;
-  engine::Log::Info("Sound effects: {0} events, {1} clips rendered ({2} ms).", eventRegistry->eventList.size(),
+  engine::Log::Info("Sound effects: {0} events, {1} clips read ({2} ms; rendered on a worker).",
+                    eventRegistry->eventList.size(),
                     _clips.size(), watch.ElapsedMilliseconds());
 }
 
