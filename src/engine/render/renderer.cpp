@@ -595,7 +595,8 @@ Renderer::Renderer(SDL_Renderer* sdl, int pictureWidth, int pictureHeight) : _im
   _impl->width = pictureWidth;
   _impl->height = pictureHeight;
   if (sdl == nullptr) return;
-  _impl->target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pictureWidth, pictureHeight);
+  static_assert(kPageFormat == SDL_PIXELFORMAT_ARGB8888);
+  _impl->target = SDL_CreateTexture(sdl, kPageFormat, SDL_TEXTUREACCESS_TARGET, pictureWidth, pictureHeight);
   if (_impl->target == nullptr) {
     Log::Error("Could not create the {0}×{1} picture: {2}", pictureWidth, pictureHeight, SDL_GetError());
     return;
@@ -670,7 +671,7 @@ bool Renderer::ReadPicture(Image& out) {
 }
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPageFormat);
   if (surface == nullptr) {
     Log::Error("Could not create the offscreen surface: {0}", SDL_GetError());
     _renderer = std::make_unique<Renderer>(nullptr, width, height);

@@ -50,7 +50,7 @@ TextureAtlas::~TextureAtlas() {
 }
 
 int TextureAtlas::NewPage(int width, int height, bool dedicated) {
-  SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(_renderer, kPageFormat, SDL_TEXTUREACCESS_STATIC, width, height);
   if (texture == nullptr) {
     Log::Error("Could not create a {0}×{1} texture: {2}", width, height, SDL_GetError());
     return -1;
@@ -101,13 +101,20 @@ bool TextureAtlas::Upload(Page& page, const AtlasRect& slot, const uint8_t* rgba
   // Copy with a 1-pixel ring repeating the edges.
   const int w = width + 2, h = height + 2;
   _scratch.resize(static_cast<size_t>(w) * h * 4);
+  // Pages hold B, G, R, A bytes (ARGB8888): see kPageFormat.
+  auto swizzle = [](uint8_t* dst, const uint8_t* src) {
+    dst[0] = src[2];
+    dst[1] = src[1];
+    dst[2] = src[0];
+    dst[3] = src[3];
+  };
   for (int y = 0; y < h; ++y) {
     int sy = std::clamp(y - 1, 0, height - 1);
     const uint8_t* src = rgba + static_cast<size_t>(sy) * pitch;
     uint8_t* dst = &_scratch[static_cast<size_t>(y) * w * 4];
-    std::memcpy(dst + 4, src, static_cast<size_t>(width) * 4);
-    std::memcpy(dst, src, 4);
-    std::memcpy(dst + static_cast<size_t>(w - 1) * 4, src + static_cast<size_t>(width - 1) * 4, 4);
+    for (int x = 0; x < width; ++x) swizzle(dst + static_cast<size_t>(x + 1) * 4, src + static_cast<size_t>(x) * 4);
+    swizzle(dst, src);
+    swizzle(dst + static_cast<size_t>(w - 1) * 4, src + static_cast<size_t>(width - 1) * 4);
   }
   SDL_Rect r{slot.x, slot.y, w, h};
   if (SDL_UpdateTexture(page.texture, &r, _scratch.data(), w * 4) != 0) {

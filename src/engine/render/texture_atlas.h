@@ -44,6 +44,11 @@ struct AtlasEntry {
   bool opaque = false;  // every pixel fully opaque
 };
 
+// The pixel format of atlas pages and of the picture. SDL's software renderer has its fast blend,
+// modulation and fill paths for ARGB8888 (twice as fast as for RGBA bytes), and a window's
+// surface (XRGB8888) takes it without swapping channels.
+inline constexpr uint32_t kPageFormat = 0x16362004u;  // SDL_PIXELFORMAT_ARGB8888
+
 class TextureAtlas {
  public:
   static constexpr int kPageSize = 2048;
