@@ -177,6 +177,41 @@ TEST_F(RenderBlitTest, MixedSceneIsTheSamePictureEitherWay) {
   EXPECT_GT(blitted.geometryCalls, 0);
 }
 
+// Unevenly scaled quads are drawn once by their triangles into a cache and copied from there:
+// still the triangles' picture after whole-pixel and fractional moves, tinted or not, and a
+// warm frame draws no triangle at all.
+TEST_F(RenderBlitTest, UnevenlyScaledQuadsAreTheTrianglesPictureFromTheCache) {
+  auto opaque = Pattern(16, 16, 108, {1});
+  auto sharp = Pattern(16, 16, 108, {1, 0, 1, 1, 0});
+  auto& heart = AddImage({94, 400}, {60, 60}, Color::White(), opaque);  // 3.75×, as the level's hearts
+  auto& monster = AddSprite(sharp, {4.3f, 1.1f, 0});
+  monster.transform().SetLocalScale({4.9f, 4.9f, 1});
+  AddImage({1890.5f, 600}, {70, 45}, {1, 0.7f, 0.5f, 0.9f}, sharp);  // across the right edge
+  struct Step {
+    const char* name;
+    float monsterX;
+    Color tint;
+  };
+  const Step steps[] = {{"first", 4.3f, Color::White()},
+                        {"again, cached", 4.3f, Color::White()},
+                        {"moved by whole pixels", 4.3f + 5.0f / 108, Color::White()},
+                        {"moved by a fraction", 4.3f + 0.37f / 108, Color::White()},
+                        {"tinted", 4.3f, {1, 0.3f, 0.3f, 0.6f}}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    monster.transform().SetPosition({step.monsterX, 1.1f, 0});
+    monster.SetColor(step.tint);
+    heart.SetColor(step.tint);
+    const Difference d = DrawBothWays();
+    EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+    EXPECT_GE(blitted.copyCalls, 3);
+  }
+  // Nothing changed since the last frame drawn with blits: every scaled quad comes from the cache.
+  ASSERT_TRUE(offscreen.Render(true));
+  EXPECT_EQ(offscreen.stats().geometryCalls, 0);
+  EXPECT_EQ(offscreen.stats().growths, 0);
+}
+
 // Untinted copies of half-transparent texels go through SDL's own alpha blitter, which rounds
 // differently from its triangles (and from its tinted copies) by up to two steps in 255.
 TEST_F(RenderBlitTest, UntintedSoftTexelsRoundWithinTwoSteps) {
@@ -232,7 +267,7 @@ TEST(BlitQuadTest, QuadsBecomeFillsAndCopiesOnlyWhenThePixelsAreTheSame) {
        {}},
       {"texel for texel", 10, 20, 26, 28, 4, 8, 21, 17, false, white, Kind::Copy, {10, 20, 16, 8}, {4, 8, 16, 8}},
       {"whole magnification", 10, 20, 42, 44, 4, 8, 9, 12, false, half, Kind::Copy, {10, 20, 32, 24}, {4, 8, 4, 3}},
-      {"uneven magnification", 10, 20, 60, 37, 4, 4, 21, 21, false, white, Kind::Triangles, {}, {}},
+      {"uneven magnification", 10, 20, 60, 37, 4, 4, 21, 21, false, white, Kind::ScaledTriangles, {}, {}},
       {"texel for texel across the edge",
        -5,
        -3,
@@ -247,7 +282,7 @@ TEST(BlitQuadTest, QuadsBecomeFillsAndCopiesOnlyWhenThePixelsAreTheSame) {
        Kind::Copy,
        {-5, -3, 16, 8},
        {4, 8, 16, 8}},
-      {"scaled across the edge", -6, 20, 26, 44, 4, 8, 9, 12, false, white, Kind::Triangles, {}, {}},
+      {"scaled across the edge", -6, 20, 26, 44, 4, 8, 9, 12, false, white, Kind::ScaledTriangles, {}, {}},
       {"mirrored", 26, 20, 10, 28, 4, 8, 21, 17, false, white, Kind::Triangles, {}, {}},
       {"upside down", 10, 28, 26, 20, 4, 8, 21, 17, false, white, Kind::Triangles, {}, {}},
       {"fully transparent", 10, 20, 26, 28, 4, 8, 21, 17, false, clear, Kind::Nothing, {}, {}},

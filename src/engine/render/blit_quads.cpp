@@ -77,8 +77,11 @@ BlitQuad ClassifyQuad(const SDL_Vertex v[4], bool plain, int textureWidth, int t
   if (sw != w || sh != h) {
     // SDL draws scaled copies that cross the picture's edge through a temporary picture
     // allocated on every call.
-    if (out.dst.x < 0 || out.dst.y < 0 || out.dst.x + w > targetWidth || out.dst.y + h > targetHeight) return out;
-    if (!CopyScalingMatchesTriangles(sw, w) || !CopyScalingMatchesTriangles(sh, h)) return out;
+    if (out.dst.x < 0 || out.dst.y < 0 || out.dst.x + w > targetWidth || out.dst.y + h > targetHeight ||
+        !CopyScalingMatchesTriangles(sw, w) || !CopyScalingMatchesTriangles(sh, h)) {
+      out.kind = BlitQuad::Kind::ScaledTriangles;
+      return out;
+    }
   }
   out.kind = BlitQuad::Kind::Copy;
   return out;

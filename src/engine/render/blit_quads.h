@@ -17,6 +17,10 @@ struct BlitQuad {
     Nothing,    // covers no pixel, or is fully transparent
     Fill,       // plain colour: a filled rectangle
     Copy,       // textured: a copy of `src` onto `dst` modulated by `color`
+    // Textured and axis-aligned but scaled so that SDL's scaled copy would pick other texels
+    // (or crossing the picture's edge): only triangles draw it, though once drawn into a
+    // picture of `dst`'s size their pixels can be copied one to one.
+    ScaledTriangles,
   };
   Kind kind = Kind::Triangles;
   SDL_Rect dst{};

@@ -15,6 +15,7 @@
 #include "engine/redraw.h"
 #include "engine/render/blit_quads.h"
 #include "engine/render/font.h"
+#include "engine/render/scaled_quad_cache.h"
 #include "engine/render/screen_fade.h"
 #include "engine/render/texture_atlas.h"
 #include "engine/render/world_renderer.h"
@@ -72,6 +73,8 @@ bool IsQuadLayout(const VertexList& list) {
   return true;
 }
 
+bool TruncatesLikeFloor(float v) { return v >= 0 || v == std::trunc(v); }
+
 uint64_t GlyphKey(const Font& font, char32_t c) {
   return (static_cast<uint64_t>(font.face()) << 56) | (static_cast<uint64_t>(font.pixelSize()) << 32) | c;
 }
@@ -90,6 +93,7 @@ struct Renderer::Impl {
   std::vector<SDL_Vertex> batchVertices;
   std::vector<int> batchIndices;
   SDL_Texture* batchTexture = nullptr;
+  const TextureAtlas* batchAtlas = nullptr;
   float batchWhiteU = 0, batchWhiteV = 0;
   float batchTexelU = 0, batchTexelV = 0;
   int batchPageWidth = 0, batchPageHeight = 0;
@@ -102,6 +106,9 @@ struct Renderer::Impl {
   std::vector<SDL_Vertex> incoming;   // the submission being placed
   std::vector<SDL_Vertex> separated;  // textured meshes on the software renderer: one vertex set per triangle
   std::vector<int> separatedIndices;
+  std::unique_ptr<ScaledQuadCache> scaledQuads;
+  SDL_BlendMode scaledQuadsBlend = SDL_BLENDMODE_BLEND;  // set on the cache's page
+  SDL_Color scaledQuadsModulation = kNoModulation;
   std::vector<SDL_Rect> pendingFills;  // consecutive fills of one colour
   SDL_Color fillColor{};
   SDL_Color copyModulation = kNoModulation;  // set on batchTexture for the current run of copies
@@ -192,14 +199,21 @@ struct Renderer::Impl {
   }
 
   // One quad on the software renderer: a fill or a copy when that draws the same pixels.
-  // `opaque`: the quad's picture has no transparent pixel.
-  void PlaceQuad(const SDL_Vertex* v, bool plain, bool opaque) {
+  // `opaque`: the quad's picture has no transparent pixel; `soft`: it may have half-transparent ones.
+  void PlaceQuad(const SDL_Vertex* v, bool plain, bool opaque, bool soft) {
     const BlitQuad quad = ClassifyQuad(v, plain, batchPageWidth, batchPageHeight, width, height);
     switch (quad.kind) {
       case BlitQuad::Kind::Nothing:
         return;
       case BlitQuad::Kind::Triangles:
         AppendTriangles(v, 4, kQuadIndices, 6);
+        return;
+      case BlitQuad::Kind::ScaledTriangles:
+        // SDL's untinted alpha blitter rounds half-transparent texels unlike the triangles; its
+        // tinted one does not.
+        if ((soft && SameColor(quad.color, kNoModulation)) || !CopyScaledQuad(v, quad.dst, opaque)) {
+          AppendTriangles(v, 4, kQuadIndices, 6);
+        }
         return;
       case BlitQuad::Kind::Fill: {
         FlushTriangles();
@@ -233,6 +247,78 @@ struct Renderer::Impl {
     }
   }
 
+  // An unevenly scaled quad: its triangles are drawn once, untinted, into the cache (moved by
+  // whole pixels, so they cover and sample exactly as they would in the picture) and copied one
+  // to one from there under the quad's colour, which blends as a tinted copy of the atlas does.
+  // False when it must be drawn as triangles after all.
+  bool CopyScaledQuad(const SDL_Vertex* v, const SDL_Rect& dst, bool opaque) {
+    ScaledQuadKey key;
+    key.texture = batchTexture;
+    key.generation = batchAtlas != nullptr ? batchAtlas->generation() : 0;
+    key.width = dst.w;
+    key.height = dst.h;
+    const auto dx = static_cast<float>(dst.x), dy = static_cast<float>(dst.y);
+    for (int k = 0; k < 4; ++k) {
+      key.x[k] = v[k].position.x - dx;
+      key.y[k] = v[k].position.y - dy;
+      // Only a move that loses no bit keeps the triangles' pixels; and SDL truncates positions
+      // towards zero, so a fraction left of or above the picture would land a pixel off.
+      if (key.x[k] + dx != v[k].position.x || key.y[k] + dy != v[k].position.y ||
+          !TruncatesLikeFloor(v[k].position.x) || !TruncatesLikeFloor(v[k].position.y)) {
+        return false;
+      }
+      key.u[k] = v[k].tex_coord.x;
+      key.v[k] = v[k].tex_coord.y;
+    }
+    if (!scaledQuads) scaledQuads = std::make_unique<ScaledQuadCache>(sdl);
+    ScaledQuadCache::Slot slot;
+    if (!scaledQuads->Find(key, slot)) return false;
+    FlushTriangles();
+    FlushFills();
+    if (slot.fresh && !DrawIntoSlot(v, key, slot)) return false;
+    const SDL_Color color = v[0].color;
+    if (!SameColor(color, scaledQuadsModulation)) {
+      SDL_SetTextureColorMod(slot.page, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(slot.page, color.a);
+      scaledQuadsModulation = color;
+    }
+    const SDL_BlendMode blend = opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (blend != scaledQuadsBlend) {
+      SDL_SetTextureBlendMode(slot.page, blend);
+      scaledQuadsBlend = blend;
+    }
+    const SDL_Rect src{slot.x, slot.y, dst.w, dst.h};
+    SDL_RenderCopy(sdl, slot.page, &src, &dst);
+    ++stats.copyCalls;
+    return true;
+  }
+
+  bool DrawIntoSlot(const SDL_Vertex* v, const ScaledQuadKey& key, const ScaledQuadCache::Slot& slot) {
+    const auto sx = static_cast<float>(slot.x), sy = static_cast<float>(slot.y);
+    SDL_Vertex moved[4];
+    for (int k = 0; k < 4; ++k) {
+      moved[k] = v[k];
+      moved[k].position = {key.x[k] + sx, key.y[k] + sy};
+      moved[k].color = kNoModulation;
+      if (moved[k].position.x - sx != key.x[k] || moved[k].position.y - sy != key.y[k]) {
+        scaledQuads->Forget(key);
+        return false;
+      }
+    }
+    EndCopies();
+    SDL_SetRenderTarget(sdl, slot.page);
+    const SDL_Rect area{slot.x, slot.y, key.width, key.height};
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_RenderFillRect(sdl, &area);
+    // Unblended, the slot keeps the texels themselves.
+    SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(sdl, batchTexture, moved, 4, kQuadIndices, 6);
+    SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(sdl, target);
+    ++stats.geometryCalls;
+    return true;
+  }
+
   static void FlushThunk(void* self) { static_cast<Impl*>(self)->Flush(); }
 
   void UseTexture(TextureAtlas& atlas, int page) {
@@ -240,6 +326,7 @@ struct Renderer::Impl {
     if (t == batchTexture) return;
     Flush();
     batchTexture = t;
+    batchAtlas = &atlas;
     batchWhiteU = atlas.whiteU(page);
     batchWhiteV = atlas.whiteV(page);
     batchTexelU = atlas.texelU(page);
@@ -375,7 +462,8 @@ struct Renderer::Impl {
     if (quads && entry != nullptr) WidenQuadTexels();
     if (quads && blitQuads) {
       const bool opaque = entry != nullptr && entry->opaque && uvsInside;
-      for (size_t q = 0; q < incoming.size(); q += 4) PlaceQuad(&incoming[q], entry == nullptr, opaque);
+      const bool soft = entry == nullptr || entry->softAlpha || !uvsInside;
+      for (size_t q = 0; q < incoming.size(); q += 4) PlaceQuad(&incoming[q], entry == nullptr, opaque, soft);
     } else if (software && entry != nullptr && !quads) {
       AppendWidenedTriangles(list.indices());
     } else {
@@ -510,7 +598,8 @@ struct Renderer::Impl {
     submit();
   }
 
-  static inline const AtlasEntry kIdentityEntry{0, 0, 0, 1, 1, 0};
+  // Glyphs: soft edges.
+  static inline const AtlasEntry kIdentityEntry{0, 0, 0, 1, 1, 0, false, true};
 
   Affine2D CameraToPicture(const Camera& camera) const {
     // 108 px per unit at orthographic size 5 on a 1080-pixel picture; y flipped for SDL.
@@ -615,6 +704,7 @@ Renderer::Renderer(SDL_Renderer* sdl, int pictureWidth, int pictureHeight) : _im
 }
 
 Renderer::~Renderer() {
+  _impl->scaledQuads.reset();
   _impl->atlases[0].reset();
   _impl->atlases[1].reset();
   if (_impl->target != nullptr) SDL_DestroyTexture(_impl->target);

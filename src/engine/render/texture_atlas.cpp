@@ -166,11 +166,14 @@ bool TextureAtlas::Add(const uint8_t* rgba, int pitch, int width, int height, At
   out.v1 = static_cast<float>(slot.y + 1 + height) / ph;
   out.generation = _generation;
   out.opaque = true;
-  for (int y = 0; y < height && out.opaque; ++y) {
+  out.softAlpha = false;
+  for (int y = 0; y < height && !out.softAlpha; ++y) {
     const uint8_t* row = rgba + static_cast<size_t>(y) * pitch;
     for (int x = 0; x < width; ++x) {
-      if (row[x * 4 + 3] != 255) {
-        out.opaque = false;
+      const uint8_t a = row[x * 4 + 3];
+      out.opaque = out.opaque && a == 255;
+      if (a != 0 && a != 255) {
+        out.softAlpha = true;
         break;
       }
     }
