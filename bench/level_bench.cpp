@@ -1,7 +1,9 @@
 // The level: one fill on a 20 × 20 grid with every re-check and reveal it causes; a frame of
 // a 20 × 20 level with three monsters (update and software draw at 1920 × 1080); the same frame
 // with three drops on the clue strips and two effects playing, with and without the inventory
-// open over it; and the level left alone in real time, paced at 60 Hz, as a share of one core.
+// open over it; the pause menu over the level; each also drawn in full every frame (FullDraw:
+// as when everything moves); and the level left alone in real time, paced at 60 Hz, as a share
+// of one core.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -22,6 +24,7 @@
 #include "engine/storage.h"
 #include "engine/ui/canvas.h"
 #include "foundation/event_dispatcher.h"
+#include "foundation/game_events.h"
 #include "game/game.h"
 #include "level/game_state_level.h"
 #include "level/level_grid_rules.h"
@@ -169,7 +172,8 @@ GameStateLevel* EnterBenchLevel(engine::Engine& engine) {
   return nullptr;
 }
 
-void BM_LevelFrame20x20ThreeMonsters(benchmark::State& state) {
+// `fullDraw`: every frame drawn in full (the picture cache off), as when everything moves.
+void LevelFrame20x20ThreeMonsters(benchmark::State& state, bool fullDraw) {
   engine::LogCapture quiet;
   engine::Engine engine;
   engine::OffscreenRenderer offscreen;
@@ -178,16 +182,19 @@ void BM_LevelFrame20x20ThreeMonsters(benchmark::State& state) {
     state.SkipWithError("the 20 × 20 level did not start");
     return;
   }
+  offscreen.renderer().SetPictureCache(!fullDraw);
   for (int i = 0; i < 30; ++i) {
     engine.Tick(1.0f / 60);
     offscreen.Render(true);
   }
   uint64_t allocations = 0;
+  int64_t cachedItems = 0;
   for (auto _ : state) {
     AllocScope scope;
     engine.Tick(1.0f / 60);
     offscreen.Render(true);
     allocations += scope.allocations();
+    cachedItems += offscreen.stats().cachedItems;
     // The player keeps full life: a level that ended would draw something else.
     level->fight().SetPlayerLife(level->fight().maxLife());
   }
@@ -195,15 +202,21 @@ void BM_LevelFrame20x20ThreeMonsters(benchmark::State& state) {
   state.counters["fills"] = stats.fillCalls;
   state.counters["copies"] = stats.copyCalls;
   state.counters["geometry"] = stats.geometryCalls;
+  state.counters["cachedItems"] =
+      benchmark::Counter(static_cast<double>(cachedItems) / static_cast<double>(state.iterations()));
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   engine::Resources::SetRoot(GameAssets());
 }
+
+void BM_LevelFrame20x20ThreeMonsters(benchmark::State& state) { LevelFrame20x20ThreeMonsters(state, false); }
 BENCHMARK(BM_LevelFrame20x20ThreeMonsters)->Unit(benchmark::kMillisecond);
+void BM_LevelFrame20x20ThreeMonstersFullDraw(benchmark::State& state) { LevelFrame20x20ThreeMonsters(state, true); }
+BENCHMARK(BM_LevelFrame20x20ThreeMonstersFullDraw)->Unit(benchmark::kMillisecond);
 
 // Three drops lie on strips, two effects play (a new one starts as one ends), and with
 // `state.range(0)` the inventory pop-up is open over the level (which pauses it).
-void BM_LevelFrameWithItems(benchmark::State& state) {
+void LevelFrameWithItems(benchmark::State& state, bool fullDraw) {
   engine::LogCapture quiet;
   engine::Engine engine;
   engine::OffscreenRenderer offscreen;
@@ -216,6 +229,7 @@ void BM_LevelFrameWithItems(benchmark::State& state) {
     Zarn::EventDispatcher::global.Send(GiveItemEvent(item));
     level->items().DropItem(item, 1e6f);
   }
+  offscreen.renderer().SetPictureCache(!fullDraw);
   const bool inventory = state.range(0) != 0;
   if (inventory) level->ShowInventory();
   FxManager* fx = FxManager::Get();
@@ -230,7 +244,7 @@ void BM_LevelFrameWithItems(benchmark::State& state) {
     offscreen.Render(true);
   }
   uint64_t allocations = 0;
-  int64_t spawns = 0;
+  int64_t spawns = 0, cachedItems = 0;
   for (auto _ : state) {
     if (fx != nullptr && fx->activeCount() < 2) {
       // A spawn builds its objects (not per frame: every half second or so).
@@ -243,6 +257,7 @@ void BM_LevelFrameWithItems(benchmark::State& state) {
     engine.Tick(1.0f / 60);
     offscreen.Render(true);
     allocations += scope.allocations();
+    cachedItems += offscreen.stats().cachedItems;
     level->fight().SetPlayerLife(level->fight().maxLife());
   }
   const engine::RenderStats& stats = offscreen.renderer().stats();
@@ -251,12 +266,57 @@ void BM_LevelFrameWithItems(benchmark::State& state) {
   state.counters["geometry"] = stats.geometryCalls;
   state.counters["drops"] = static_cast<double>(level->items().activeDrops().size());
   state.counters["spawns"] = static_cast<double>(spawns);
+  state.counters["cachedItems"] =
+      benchmark::Counter(static_cast<double>(cachedItems) / static_cast<double>(state.iterations()));
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   if (inventory) level->UseItem(-1);
   engine::Resources::SetRoot(GameAssets());
 }
+void BM_LevelFrameWithItems(benchmark::State& state) { LevelFrameWithItems(state, false); }
 BENCHMARK(BM_LevelFrameWithItems)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void BM_LevelFrameWithItemsFullDraw(benchmark::State& state) { LevelFrameWithItems(state, true); }
+BENCHMARK(BM_LevelFrameWithItemsFullDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The pause menu open over the level: its full-picture dim over everything the level shows.
+void LevelFramePaused(benchmark::State& state, bool fullDraw) {
+  engine::LogCapture quiet;
+  engine::Engine engine;
+  engine::OffscreenRenderer offscreen;
+  GameStateLevel* level = offscreen.ok() ? EnterBenchLevel(engine) : nullptr;
+  if (level == nullptr) {
+    state.SkipWithError("the 20 × 20 level did not start");
+    return;
+  }
+  offscreen.renderer().SetPictureCache(!fullDraw);
+  Zarn::EventDispatcher::global.Send(Zarn::MenuButtonEvent(Zarn::ButtonID::PAUSE));
+  for (int i = 0; i < 60; ++i) {
+    engine.Tick(1.0f / 60);
+    offscreen.Render(true);
+  }
+  if (!level->isPaused()) {
+    state.SkipWithError("the pause menu did not open");
+    return;
+  }
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    AllocScope scope;
+    engine.Tick(1.0f / 60);
+    offscreen.Render(true);
+    allocations += scope.allocations();
+  }
+  const engine::RenderStats& stats = offscreen.renderer().stats();
+  state.counters["fills"] = stats.fillCalls;
+  state.counters["copies"] = stats.copyCalls;
+  state.counters["cachedItems"] = stats.cachedItems;
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  engine::Resources::SetRoot(GameAssets());
+}
+void BM_LevelFramePaused(benchmark::State& state) { LevelFramePaused(state, false); }
+BENCHMARK(BM_LevelFramePaused)->Unit(benchmark::kMillisecond);
+void BM_LevelFramePausedFullDraw(benchmark::State& state) { LevelFramePaused(state, true); }
+BENCHMARK(BM_LevelFramePausedFullDraw)->Unit(benchmark::kMillisecond);
 
 double ProcessCpuSeconds() {
   rusage usage{};

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -14,7 +15,9 @@
 #include "engine/log.h"
 #include "engine/redraw.h"
 #include "engine/render/blit_quads.h"
+#include "engine/render/draw_hash.h"
 #include "engine/render/font.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/scaled_quad_cache.h"
 #include "engine/render/screen_fade.h"
 #include "engine/render/texture_atlas.h"
@@ -75,6 +78,9 @@ bool IsQuadLayout(const VertexList& list) {
 
 bool TruncatesLikeFloor(float v) { return v >= 0 || v == std::trunc(v); }
 
+// Kinds of draw items, for their fingerprints.
+constexpr uint8_t kClearItem = 1, kWorldItem = 2, kFadeItem = 3, kGraphicItem = 4, kTextItem = 5;
+
 uint64_t GlyphKey(const Font& font, char32_t c) {
   return (static_cast<uint64_t>(font.face()) << 56) | (static_cast<uint64_t>(font.pixelSize()) << 32) | c;
 }
@@ -107,6 +113,8 @@ struct Renderer::Impl {
   std::vector<SDL_Vertex> separated;  // textured meshes on the software renderer: one vertex set per triangle
   std::vector<int> separatedIndices;
   std::unique_ptr<ScaledQuadCache> scaledQuads;
+  std::unique_ptr<PictureCache> pictureCache;
+  bool usePictureCache = true;
   SDL_BlendMode scaledQuadsBlend = SDL_BLENDMODE_BLEND;  // set on the cache's page
   SDL_Color scaledQuadsModulation = kNoModulation;
   std::vector<SDL_Rect> pendingFills;  // consecutive fills of one colour
@@ -120,6 +128,8 @@ struct Renderer::Impl {
   std::vector<Graphic*> graphics;
 
   uint64_t drawnVersion = 0;
+  // Set by the event watch: SDL lost what the render targets (1) or every texture (2) held.
+  std::atomic<int> lost{0};
   RenderStats stats;
   int uploadsBefore = 0;
 
@@ -543,14 +553,66 @@ struct Renderer::Impl {
     Submit(list, toPicture, entry);
   }
 
-  void DrawText(const UIText& text, const Affine2D& toPicture) {
-    const Transform& t = text.transform();
-    const float scale = t.lossyScale().y;
+  // What a text draws with, gathered once for its fingerprint and its drawing.
+  struct TextInputs {
+    const TextLayout* layout = nullptr;
     const Font* font = nullptr;
-    const TextLayout* layout = text.LayoutFor(scale, &font);
-    if (layout == nullptr || font == nullptr || layout->glyphs().empty()) return;
-    const Rect rect = t.rect();
-    const Color color = text.EffectiveColor();
+    float scale = 1;
+    Rect rect;
+    Color color;
+  };
+
+  static bool PrepareText(const UIText& text, TextInputs& in) {
+    const Transform& t = text.transform();
+    in.scale = t.lossyScale().y;
+    in.layout = text.LayoutFor(in.scale, &in.font);
+    if (in.layout == nullptr || in.font == nullptr || in.layout->glyphs().empty()) return false;
+    in.rect = t.rect();
+    in.color = text.EffectiveColor();
+    return true;
+  }
+
+  static uint64_t HashText(const UIText& text, const TextInputs& in, bool drawn, const Affine2D& toPicture) {
+    DrawHash h;
+    h.AddValue(kTextItem);
+    if (!drawn) return h.value();
+    h.AddValue(toPicture);
+    h.AddValue(in.font->face());
+    h.AddValue(in.font->pixelSize());
+    h.AddValue(in.scale);
+    h.AddValue(in.rect);
+    h.AddValue(in.color);
+    h.AddValue(text.effect());
+    h.AddValue(text.effectColor());
+    h.AddValue(text.effectDistance());
+    const auto& glyphs = in.layout->glyphs();
+    h.Add(glyphs.data(), glyphs.size() * sizeof(PlacedGlyph));
+    return h.value();
+  }
+
+  static uint64_t HashMesh(uint8_t kind, const VertexList& list, const Affine2D& toPicture, const Sprite* sprite) {
+    DrawHash h;
+    h.AddValue(kind);
+    h.AddValue(toPicture);
+    h.AddValue(sprite != nullptr ? sprite->id() : uint64_t{0});
+    h.Add(list.vertices().data(), list.vertices().size() * sizeof(DrawVertex));
+    h.Add(list.indices().data(), list.indices().size() * sizeof(int));
+    return h.value();
+  }
+
+  static uint64_t HashClear(SDL_Color color) {
+    DrawHash h;
+    h.AddValue(kClearItem);
+    h.AddValue(color);
+    return h.value();
+  }
+
+  void DrawText(const UIText& text, const TextInputs& in, const Affine2D& toPicture) {
+    const TextLayout* layout = in.layout;
+    const Font* font = in.font;
+    const Rect rect = in.rect;
+    const Color color = in.color;
+    const float scale = in.scale;
     if (text.effect() != UIText::Effect::None) {
       Color effect = text.effectColor();
       effect.a *= color.a;
@@ -620,24 +682,85 @@ struct Renderer::Impl {
     return m;
   }
 
+  static int WatchResets(void* self, SDL_Event* event) {
+    auto* impl = static_cast<Impl*>(self);
+    if (event->type == SDL_RENDER_TARGETS_RESET) impl->lost.fetch_or(1);
+    if (event->type == SDL_RENDER_DEVICE_RESET) impl->lost.fetch_or(2);
+    return 1;
+  }
+
+  // After a reset nothing that was kept in a texture can be trusted: the caches start empty and,
+  // when every texture was lost, the picture and the atlases are made again (pictures and glyphs
+  // upload again as they are drawn).
+  void RecoverFromReset() {
+    const int what = lost.exchange(0);
+    if (what == 0) return;
+    if (pictureCache) pictureCache->Invalidate();
+    if (scaledQuads) scaledQuads->Clear();
+    if ((what & 2) == 0) return;
+    Log::Warning("The renderer was reset: textures are made again.");
+    pictureCache.reset();
+    scaledQuads.reset();
+    atlases[0].reset();
+    atlases[1].reset();
+    sprites.clear();
+    glyphs.clear();
+    batchTexture = nullptr;
+    batchAtlas = nullptr;
+    if (target != nullptr) SDL_DestroyTexture(target);
+    CreateTarget();
+  }
+
+  bool CreateTarget() {
+    target = SDL_CreateTexture(sdl, kPageFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target == nullptr) {
+      Log::Error("Could not create the {0}×{1} picture: {2}", width, height, SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    if (software) pictureCache = std::make_unique<PictureCache>(sdl, target, width, height);
+    return true;
+  }
+
   void DrawFrame() {
+    const bool cached = software && blitQuads && usePictureCache && pictureCache != nullptr;
+    // A second walk when an item of the cached picture changed: the cache is gone by then.
+    if (!DrawItems(cached)) DrawItems(cached);
+  }
+
+  // Walks the draw list in order; with the picture cache, items it holds are only fingerprinted.
+  // False when the walk must start over.
+  bool DrawItems(bool useCache) {
+    using Step = PictureCache::Step;
     SDL_SetRenderTarget(sdl, target);
     batchTexture = nullptr;
+    batchAtlas = nullptr;
+    if (useCache) pictureCache->Begin();
+    auto next = [&](uint64_t hash) { return useCache ? pictureCache->Next(hash, &FlushThunk, this) : Step::Draw; };
     Camera::GetAllCameras(cameras);
     if (cameras.empty()) {
-      SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-      SDL_RenderClear(sdl);
-      ++stats.clears;
+      const Step step = next(HashClear({0, 0, 0, 255}));
+      if (step == Step::Restart) return false;
+      if (step == Step::Draw) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        ++stats.clears;
+      }
     }
     const size_t worldCap = world.capacity(), graphicsCap = graphics.capacity(), cameraCap = cameras.capacity();
     WorldRenderer::CollectInDrawOrder(world);
     for (Camera* camera : cameras) {
       if (camera->clears()) {
-        Flush();
-        SDL_Color bg = ToSdl(camera->backgroundColor());
-        SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, bg.a);
-        SDL_RenderClear(sdl);
-        ++stats.clears;
+        const SDL_Color bg = ToSdl(camera->backgroundColor());
+        const Step step = next(HashClear(bg));
+        if (step == Step::Restart) return false;
+        if (step == Step::Draw) {
+          Flush();
+          SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, bg.a);
+          SDL_RenderClear(sdl);
+          ++stats.clears;
+        }
       }
       const Affine2D view = CameraToPicture(*camera);
       for (WorldRenderer* r : world) {
@@ -646,7 +769,10 @@ struct Renderer::Impl {
         const size_t cap = scratch.vertices().capacity();
         r->PopulateGeometry(scratch);
         NoteGrowth(scratch.vertices(), cap);
-        DrawTextured(scratch, r->transform().localToWorld().Then(view), r->texture());
+        const Affine2D toPicture = r->transform().localToWorld().Then(view);
+        const Step step = next(HashMesh(kWorldItem, scratch, toPicture, r->texture()));
+        if (step == Step::Restart) return false;
+        if (step == Step::Draw) DrawTextured(scratch, toPicture, r->texture());
       }
     }
 
@@ -656,26 +782,37 @@ struct Renderer::Impl {
       Color c = ScreenFade::color();
       c.a = ScreenFade::blend();
       scratch.AddRect({0, 0, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 1, 1}, c);
-      DrawTextured(scratch, ui, nullptr);
+      const Step step = next(HashMesh(kFadeItem, scratch, ui, nullptr));
+      if (step == Step::Restart) return false;
+      if (step == Step::Draw) DrawTextured(scratch, ui, nullptr);
     }
 
     UIGraphics::CollectInDrawOrder(graphics);
     for (Graphic* g : graphics) {
       const Affine2D toPicture = g->transform().localToWorld().Then(ui);
       if (const auto* text = dynamic_cast<const UIText*>(g)) {
-        DrawText(*text, toPicture);
+        TextInputs in;
+        const bool drawn = PrepareText(*text, in);
+        const Step step = next(HashText(*text, in, drawn, toPicture));
+        if (step == Step::Restart) return false;
+        if (step == Step::Draw && drawn) DrawText(*text, in, toPicture);
         continue;
       }
       scratch.Clear();
       const size_t cap = scratch.vertices().capacity();
       g->PopulateMesh(scratch, g->transform().rect(), g->EffectiveColor());
       NoteGrowth(scratch.vertices(), cap);
-      DrawTextured(scratch, toPicture, g->mainTexture());
+      const Step step = next(HashMesh(kGraphicItem, scratch, toPicture, g->mainTexture()));
+      if (step == Step::Restart) return false;
+      if (step == Step::Draw) DrawTextured(scratch, toPicture, g->mainTexture());
     }
     Flush();
+    if (useCache && !pictureCache->End(&FlushThunk, this)) return false;
+    stats.cachedItems = useCache ? static_cast<int>(pictureCache->restoredItems()) : 0;
     NoteGrowth(world, worldCap);
     NoteGrowth(graphics, graphicsCap);
     NoteGrowth(cameras, cameraCap);
+    return true;
   }
 };
 
@@ -685,15 +822,10 @@ Renderer::Renderer(SDL_Renderer* sdl, int pictureWidth, int pictureHeight) : _im
   _impl->height = pictureHeight;
   if (sdl == nullptr) return;
   static_assert(kPageFormat == SDL_PIXELFORMAT_ARGB8888);
-  _impl->target = SDL_CreateTexture(sdl, kPageFormat, SDL_TEXTUREACCESS_TARGET, pictureWidth, pictureHeight);
-  if (_impl->target == nullptr) {
-    Log::Error("Could not create the {0}×{1} picture: {2}", pictureWidth, pictureHeight, SDL_GetError());
-    return;
-  }
   SDL_RendererInfo info;
   _impl->software = SDL_GetRendererInfo(sdl, &info) == 0 && std::strcmp(info.name, "software") == 0;
-  SDL_SetTextureScaleMode(_impl->target, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(_impl->target, SDL_BLENDMODE_NONE);
+  if (!_impl->CreateTarget()) return;
+  SDL_AddEventWatch(&Impl::WatchResets, _impl.get());
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
   _impl->batchVertices.reserve(4096);
   _impl->batchIndices.reserve(6144);
@@ -704,6 +836,8 @@ Renderer::Renderer(SDL_Renderer* sdl, int pictureWidth, int pictureHeight) : _im
 }
 
 Renderer::~Renderer() {
+  if (_impl->sdl != nullptr) SDL_DelEventWatch(&Impl::WatchResets, _impl.get());
+  _impl->pictureCache.reset();
   _impl->scaledQuads.reset();
   _impl->atlases[0].reset();
   _impl->atlases[1].reset();
@@ -713,13 +847,23 @@ Renderer::~Renderer() {
 bool Renderer::ok() const { return _impl->target != nullptr; }
 int Renderer::pictureWidth() const { return _impl->width; }
 int Renderer::pictureHeight() const { return _impl->height; }
-bool Renderer::needsRedraw() const { return Redraw::version() != _impl->drawnVersion; }
+bool Renderer::needsRedraw() const { return Redraw::version() != _impl->drawnVersion || _impl->lost.load() != 0; }
 const RenderStats& Renderer::stats() const { return _impl->stats; }
-void Renderer::SetBlitQuads(bool enabled) { _impl->blitQuads = enabled; }
+void Renderer::SetPictureCache(bool enabled) {
+  if (!enabled && _impl->pictureCache) _impl->pictureCache->Invalidate();
+  _impl->usePictureCache = enabled;
+}
+
+void Renderer::SetBlitQuads(bool enabled) {
+  if (_impl->blitQuads != enabled && _impl->pictureCache) _impl->pictureCache->Invalidate();
+  _impl->blitQuads = enabled;
+}
 
 bool Renderer::Render(bool force) {
   _impl->stats = {};
   if (!ok() || (!force && !needsRedraw())) return false;
+  _impl->RecoverFromReset();
+  if (!ok()) return false;
   // Taken before drawing: a change made while drawing shows in the next frame.
   _impl->drawnVersion = Redraw::version();
   const int uploads = _impl->Uploads();

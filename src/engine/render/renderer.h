@@ -25,6 +25,7 @@ struct RenderStats {
   int vertices = 0;
   int uploads = 0;  // pictures and glyphs sent to the GPU
   int growths = 0;  // reusable buffers or caches that had to grow (0 on a warm frame)
+  int cachedItems = 0;  // draw items that came with the cached picture (software renderer)
 };
 
 struct LetterboxRect {
@@ -55,6 +56,9 @@ class Renderer {
   // Whether the software renderer may draw quads as fills and copies (default). Off, every quad
   // is drawn as triangles: for comparing the two.
   void SetBlitQuads(bool enabled);
+  // Whether the software renderer keeps the picture of the unchanging start of the draw list and
+  // starts later frames from it (default). Off, every frame is drawn in full: for comparing.
+  void SetPictureCache(bool enabled);
 
   // Copies the picture letterboxed into the window and presents it. With `windowPicture`, the
   // window's whole content (bars included, at the drawable's size read now) is read back first.
