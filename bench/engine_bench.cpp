@@ -91,13 +91,15 @@ void BuildLevelLikeScene() {
   }
 }
 
-void BM_OffscreenLevelFrame(benchmark::State& state) {
+// `fullDraw`: the picture cache off, every frame drawn in full (as when everything moves).
+void OffscreenLevelFrame(benchmark::State& state, bool fullDraw) {
   engine::Engine engine;
   engine::OffscreenRenderer offscreen;
   if (!offscreen.ok()) {
     state.SkipWithError("no offscreen renderer");
     return;
   }
+  offscreen.renderer().SetPictureCache(!fullDraw);
   BuildLevelLikeScene();
   engine.Tick(1.0f / 60.0f);
   offscreen.Render(true);  // warm: uploads and glyphs
@@ -116,7 +118,10 @@ void BM_OffscreenLevelFrame(benchmark::State& state) {
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
+void BM_OffscreenLevelFrame(benchmark::State& state) { OffscreenLevelFrame(state, false); }
 BENCHMARK(BM_OffscreenLevelFrame)->Unit(benchmark::kMillisecond);
+void BM_OffscreenLevelFrameFullDraw(benchmark::State& state) { OffscreenLevelFrame(state, true); }
+BENCHMARK(BM_OffscreenLevelFrameFullDraw)->Unit(benchmark::kMillisecond);
 
 void BM_OffscreenUnchangedFrame(benchmark::State& state) {
   engine::Engine engine;

@@ -205,11 +205,40 @@ TEST_F(RenderBlitTest, UnevenlyScaledQuadsAreTheTrianglesPictureFromTheCache) {
     const Difference d = DrawBothWays();
     EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
     EXPECT_GE(blitted.copyCalls, 3);
+    // Drawn into the cache (a geometry call each) the first time, copied from it the next.
+    if (&step == &steps[0]) {
+      EXPECT_GE(blitted.geometryCalls, 2);
+    }
+    if (&step == &steps[1]) {
+      EXPECT_EQ(blitted.geometryCalls, 0);
+    }
   }
   // Nothing changed since the last frame drawn with blits: every scaled quad comes from the cache.
   ASSERT_TRUE(offscreen.Render(true));
   EXPECT_EQ(offscreen.stats().geometryCalls, 0);
   EXPECT_EQ(offscreen.stats().growths, 0);
+}
+
+// More scaled quads than the cache's page holds: those that fit keep their slots frame after frame and
+// the rest stay triangles, rather than the cache starting over (and drawing them all) every frame.
+TEST_F(RenderBlitTest, ScaledQuadsBeyondTheCacheStayTrianglesWithoutStartingOver) {
+  offscreen.renderer().SetPictureCache(false);
+  auto sprite = Pattern(16, 16, 108, {1});
+  for (int i = 0; i < 600; ++i) {
+    // 3.75×, as the level's hearts: 60 pixels wide, each at its own fraction of a pixel (a slot each).
+    const float x = static_cast<float>(i % 60) * 31 + 30 + static_cast<float>(i) / 600,
+                y = static_cast<float>(i / 60) * 61 + 40;
+    AddSprite(sprite, {(x - 960) / 108, (540 - y) / 108, 0}).transform().SetLocalScale({3.75f, 3.75f, 1});
+  }
+  const Difference d = DrawBothWays();
+  EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_TRUE(offscreen.Render(true));
+    // About 280 slots fit in the page; the others are triangles, in a few batches (starting over
+    // would draw all 600 into slots again).
+    EXPECT_LE(offscreen.stats().geometryCalls, 10) << "frame " << frame;
+    EXPECT_GE(offscreen.stats().copyCalls, 250) << "frame " << frame;
+  }
 }
 
 // Untinted copies of half-transparent texels go through SDL's own alpha blitter, which rounds

@@ -724,6 +724,7 @@ struct Renderer::Impl {
   }
 
   void DrawFrame() {
+    if (scaledQuads) scaledQuads->BeginFrame();
     const bool cached = software && blitQuads && usePictureCache && pictureCache != nullptr;
     // A second walk when an item of the cached picture changed: the cache is gone by then.
     if (!DrawItems(cached)) DrawItems(cached);
