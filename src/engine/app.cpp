@@ -117,6 +117,7 @@ struct App::Impl {
   bool sdlStarted = false;
   bool ttfStarted = false;
   bool imageStarted = false;
+  bool audioStarted = false;  // the App's own hold on SDL's audio (see StartAudio)
   bool vsync = false;
   bool minimized = false;
   bool windowDirty = true;  // the window needs the picture copied again
@@ -248,6 +249,9 @@ bool App::Impl::StartPlatform() {
 }
 
 void App::Impl::StartAudio() {
+  // Held until the platform stops: when no device opens, SDL's quit of its audio waits for its
+  // device watcher thread to wake (up to 100 ms), which would hold up the first picture.
+  audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   std::string error;
   if (auto backend = SdlAudioBackend::Open(error)) {
     Audio::UseBackend(std::move(backend));
@@ -259,6 +263,8 @@ void App::Impl::StartAudio() {
 void App::Impl::StopPlatform() {
   Screen::SetFullscreenHandler({});
   Audio::UseBackend(nullptr);  // closes the device before SDL stops
+  if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioStarted = false;
   if (sdlStarted) platform::ShutdownInputDevices();
   renderer.reset();
   if (sdl != nullptr) SDL_DestroyRenderer(sdl);
