@@ -14,6 +14,7 @@
 #include "foundation/property.h"
 #include "foundation/singleton_behaviour.h"
 #include "foundation/vibration_manager.h"
+#include "game/deferred_scenes.h"
 #include "game/game_fsm.h"
 #include "persistence/options.h"
 #include "persistence/save.h"
@@ -55,6 +56,9 @@ class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
   // Advanced after the state machine and the screen effects every frame.
   SimpleTween::TweenSystem tweener;
   std::unique_ptr<LevelDescriptionRegistry> levelDescriptions;
+  // Scenes start-up builds after the first screen is shown; the state machine waits for the one
+  // a state needs (set up in Init).
+  DeferredScenes deferredScenes;
   Options options;
   Property::PropertyBool isTouchControlFill{true};
   Property::PropertyBool isTargettingItem{false};
