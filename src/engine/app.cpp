@@ -440,7 +440,15 @@ int App::Run() {
 
   g_stopSignal = 0;
   InstallStopSignals();
-  if (!app.StartPlatform()) {
+  // Finding the fonts runs fc-match, a process of its own (about 5 ms a face): it runs while SDL
+  // opens the display, and is done before anything draws a text.
+  std::thread fontLookup([] {
+    Fonts::FileOf(FontFace::Regular);
+    Fonts::FileOf(FontFace::Bold);
+  });
+  const bool started = app.StartPlatform();
+  fontLookup.join();
+  if (!started) {
     app.StopPlatform();
     return 1;
   }
