@@ -52,8 +52,9 @@ void Boot::OnGlobalLoaded(engine::Scene&) {
     GameStates::InitGame(*game);
     // Needed only once the player leaves the first screen (the title takes no input for its
     // first seconds); a state switch before then waits for them.
-    game->deferredScenes.Defer(
-        "Map", [](engine::Scene&, long long ms) { Log::Info("Loaded map scene ({0} ms, after the first screen).", ms); });
+    game->deferredScenes.Defer("Map", [](engine::Scene&, long long ms) {
+      Log::Info("Loaded map scene ({0} ms, after the first screen).", ms);
+    });
     game->deferredScenes.Defer("Level", [](engine::Scene&, long long ms) {
       Log::Info("Loaded level scene ({0} ms, after the first screen).", ms);
     });

@@ -55,7 +55,8 @@ TEST(Boot, RunsTheGameOnceTheTitleHasWhatItNeedsAndBuildsTheOtherScenesBehindIt)
   });
   engine::SceneManager::RegisterBuilder("Map", [&](engine::Scene& s) {
     Game* game = Game::Get();
-    const bool titleCurrent = game != nullptr && game->states.GetCurrentState() == game->states.GetState(Game::StateID::TITLE);
+    const bool titleCurrent =
+        game != nullptr && game->states.GetCurrentState() == game->states.GetState(Game::StateID::TITLE);
     seen.push_back(titleCurrent && RootsActive("Title") ? "map behind the title" : "map before the title");
     BuildMapScene(s);
   });
@@ -78,9 +79,9 @@ TEST(Boot, RunsTheGameOnceTheTitleHasWhatItNeedsAndBuildsTheOtherScenesBehindIt)
 
   for (int frame = 0; frame < 10 && !game->deferredScenes.done(); ++frame) engine.Tick(1.0f / 60);
   EXPECT_EQ(seen, (std::vector<std::string>{"title after Init", "map behind the title"}));
-  EXPECT_EQ(Steps(log), (std::vector<std::string>{"Loaded global scene", "Loaded title scene",
-                                                  "Loaded level descriptions", "Loading took", "Loaded map scene",
-                                                  "Loaded level scene"}));
+  EXPECT_EQ(Steps(log),
+            (std::vector<std::string>{"Loaded global scene", "Loaded title scene", "Loaded level descriptions",
+                                      "Loading took", "Loaded map scene", "Loaded level scene"}));
   EXPECT_EQ(game->states.GetCurrentState(), game->states.GetState(Game::StateID::TITLE));
   EXPECT_TRUE(RootsActive("Title"));
   EXPECT_FALSE(RootsActive("Map"));
@@ -119,7 +120,8 @@ TEST(Boot, TheMapAskedForBeforeItsSceneIsBuiltIsBuiltOnDemandOnce) {
   auto* view = engine::SceneManager::FindObjectOfType<ViewMap>();
   ASSERT_NE(view, nullptr);
   int described = 0;
-  for (int i = 0; i < view->GetWaypointCount(); ++i) described += view->GetWaypoint(i)->description() != nullptr ? 1 : 0;
+  for (int i = 0; i < view->GetWaypointCount(); ++i)
+    described += view->GetWaypoint(i)->description() != nullptr ? 1 : 0;
   EXPECT_GT(described, 0) << "the map's levels were set up from the level descriptions";
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);

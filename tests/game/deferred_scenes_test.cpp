@@ -28,7 +28,8 @@ class DeferredScenesTest : public ::testing::Test {
   }
   // The scene's callback logs "frame:name" too, after the build.
   DeferredScenes::LoadedCallback Told() {
-    return [this](engine::Scene& scene, long long) { built.push_back(std::to_string(frame) + ":told " + scene.name()); };
+    return
+        [this](engine::Scene& scene, long long) { built.push_back(std::to_string(frame) + ":told " + scene.name()); };
   }
 
   engine::Engine engine;

@@ -57,8 +57,8 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
   RegisterGameScenes();
   ASSERT_NE(engine::SceneManager::LoadScene("Boot"), nullptr);
   // Until the scenes built after the title are there too.
-  for (int frame = 0; frame < 30 && (Game::Get() == nullptr || !Game::Get()->isRunning() ||
-                                     !Game::Get()->deferredScenes.done());
+  for (int frame = 0;
+       frame < 30 && (Game::Get() == nullptr || !Game::Get()->isRunning() || !Game::Get()->deferredScenes.done());
        ++frame) {
     engine.Tick(1.0f / 60);
   }
