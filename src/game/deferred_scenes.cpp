@@ -41,12 +41,13 @@ bool DeferredScenes::Ready(std::string_view sceneName) {
 void DeferredScenes::BuildNext(const std::weak_ptr<State>& weak) {
   std::shared_ptr<State> state = weak.lock();
   if (state == nullptr || state->next >= state->entries.size()) return;
-  // Moved out: the callback may be the last user of what it captured.
-  Entry entry = std::move(state->entries[state->next]);
+  // The name stays: the scene reads as not ready until its build has returned.
+  const std::string name = state->entries[state->next].name;
+  LoadedCallback onLoaded = std::move(state->entries[state->next].onLoaded);
   const auto begin = std::chrono::steady_clock::now();
-  engine::Scene* scene = engine::SceneManager::LoadScene(entry.name);
+  engine::Scene* scene = engine::SceneManager::LoadScene(name);
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
   ++state->next;
-  if (scene != nullptr && entry.onLoaded) entry.onLoaded(*scene, static_cast<long long>(took.count()));
+  if (scene != nullptr && onLoaded) onLoaded(*scene, static_cast<long long>(took.count()));
   if (state->next < state->entries.size()) engine::MainThreadQueue::Post([weak] { BuildNext(weak); });
 }

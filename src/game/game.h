@@ -2,7 +2,8 @@
 // The root of the running game: owns the state machine, the five states and the services that
 // live for the whole run, and turns the engine's frame into one ordered update pass with a
 // guarded time step. Boot calls Init once the global scene is loaded, registers the states (the
-// application layer knows them; this layer does not), and calls Run once everything is loaded.
+// application layer knows them; this layer does not), and calls Run once the first screen has
+// what it needs; the scenes left for later are the game's deferred scenes.
 #include <any>
 #include <memory>
 #include <vector>

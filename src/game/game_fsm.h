@@ -1,6 +1,7 @@
 #pragma once
 // The top-level state machine. A switch is spread over frames:
-//   Play → old Exit, transition Show → (screen covered) → new Load → (new Loaded, one more check)
+//   Play → old Exit, transition Show → (screen covered; the new state's scene there, see
+//   sceneReady) → new Load → (new Loaded, one more check)
 //   → old Unload → new current, Enter → transition Hide.
 // The old state stays current, and keeps its updates, until the new one is entered. Playing the
 // current state again reloads it (Unload, Load, Enter) with its Update suspended meanwhile.
