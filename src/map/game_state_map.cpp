@@ -110,6 +110,9 @@ void GameStateMap::Load() {
           if (_game->levelDescriptions) desc = _game->levelDescriptions->Find(w->levelName);
           break;
         case WaypointTypeID::None:
+          // A bend of the road: the banner names the land it lies in rather than showing an
+          // empty ribbon.
+          name = Localization::Translate(ToString(w->biome));
           break;
       }
       w->Setup(desc, Rank::None, name);
