@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -442,12 +443,18 @@ int App::Run() {
   InstallStopSignals();
   // Finding the fonts runs fc-match, a process of its own (about 5 ms a face): it runs while SDL
   // opens the display, and is done before anything draws a text.
-  std::thread fontLookup([] {
+  auto lookUpFonts = [] {
     Fonts::FileOf(FontFace::Regular);
     Fonts::FileOf(FontFace::Bold);
-  });
+  };
+  std::thread fontLookup;
+  try {
+    fontLookup = std::thread(lookUpFonts);
+  } catch (const std::system_error&) {
+    lookUpFonts();  // no thread to spare: look them up now
+  }
   const bool started = app.StartPlatform();
-  fontLookup.join();
+  if (fontLookup.joinable()) fontLookup.join();
   if (!started) {
     app.StopPlatform();
     return 1;
