@@ -1,7 +1,8 @@
 // The real game launched as a player launches it: in a window on an X server (its own Xvfb, so
 // the figures do not depend on the desktop), timed from launch until the title is on screen, with
 // the process's peak memory. One run per renderer; headless for comparison.
-//   counters: title_ms (as the game measures it from its process start), peak_rss_mb.
+//   counters: title_ms (as the game measures it from its process start; the mean, and the slowest
+//   run as title_max_ms, where a wait that comes in some runs only shows), peak_rss_mb.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -107,7 +109,7 @@ void Report(benchmark::State& state, const std::vector<std::string>& flags, bool
     state.SkipWithError("Xvfb is not installed");
     return;
   }
-  double title = 0, rss = 0;
+  double title = 0, slowest = 0, rss = 0;
   int runs = 0;
   for (auto _ : state) {
     Launch launch = LaunchToTitle(flags, display);
@@ -116,10 +118,12 @@ void Report(benchmark::State& state, const std::vector<std::string>& flags, bool
       return;
     }
     title += launch.titleMs;
+    slowest = std::max(slowest, launch.titleMs);
     rss = std::max(rss, launch.peakRssMb);
     ++runs;
   }
   state.counters["title_ms"] = title / runs;
+  state.counters["title_max_ms"] = slowest;
   state.counters["peak_rss_mb"] = rss;
 }
 

@@ -34,15 +34,44 @@ void Boot::Start() {
   LoadNext("GLOBAL", &Boot::OnGlobalLoaded);
 }
 
+void Boot::Update() {
+  if (!_deferredDue) return;
+  Game* game = Game::Get();
+  if (game == nullptr) return;
+  // The first state's picture is drawn in the frame it is entered and shown at the end of that
+  // frame: one frame later the scenes it does not need can be built without delaying it.
+  if (game->states.GetCurrentState() == nullptr || ++_framesShown < FRAMES_BEFORE_DEFERRED_SCENES) return;
+  _deferredDue = false;
+  game->deferredScenes.Start();
+}
+
 void Boot::OnGlobalLoaded(engine::Scene&) {
   _lastWatchTime = _loadingWatch.ElapsedMilliseconds();
   Log::Info("Loaded global scene ({0} ms).", _lastWatchTime);
   if (Game* game = Game::Get()) {
     GameStates::InitGame(*game);
+    // Needed only once the player leaves the first screen (the title takes no input for its
+    // first seconds); a state switch before then waits for them.
+    game->deferredScenes.Defer("Map", [](engine::Scene&, long long ms) {
+      Log::Info("Loaded map scene ({0} ms, after the first screen).", ms);
+    });
+    game->deferredScenes.Defer("Level", [](engine::Scene&, long long ms) {
+      Log::Info("Loaded level scene ({0} ms, after the first screen).", ms);
+    });
   } else {
     Log::Error("The global scene holds no game object.");
   }
+  _stepsLeft = 2;
   LoadNext("Title", &Boot::OnTitleLoaded);
+  // Read in the same frame as the title is built: one frame less before the title shows.
+  engine::Handle<Boot> self(this);
+  LevelDescriptionRegistry::LoadAsync([self](std::unique_ptr<LevelDescriptionRegistry> registry) {
+    Boot* boot = self.get();
+    if (boot == nullptr) return;
+    Log::Info("Loaded level descriptions ({0} ms).", boot->StepMilliseconds());
+    if (Game* game = Game::Get()) game->levelDescriptions = std::move(registry);
+    boot->StepDone();
+  });
 }
 
 void Boot::OnTitleLoaded(engine::Scene&) {
@@ -50,29 +79,18 @@ void Boot::OnTitleLoaded(engine::Scene&) {
     if (GameState* title = game->states.GetState(Game::StateID::TITLE)) title->ShowRootGameObjects(false);
   }
   Log::Info("Loaded title scene ({0} ms).", StepMilliseconds());
-  LoadNext("Map", &Boot::OnMapLoaded);
+  StepDone();
 }
 
-void Boot::OnMapLoaded(engine::Scene&) {
-  Log::Info("Loaded map scene ({0} ms).", StepMilliseconds());
-  LoadNext("Level", &Boot::OnLevelLoaded);
-}
-
-void Boot::OnLevelLoaded(engine::Scene&) {
-  Log::Info("Loaded level scene ({0} ms).", StepMilliseconds());
-  engine::Handle<Boot> self(this);
-  LevelDescriptionRegistry::LoadAsync([self](std::unique_ptr<LevelDescriptionRegistry> registry) {
-    Boot* boot = self.get();
-    if (boot == nullptr) return;
-    Log::Info("Loaded level descriptions ({0} ms).", boot->StepMilliseconds());
-    if (Game* game = Game::Get()) game->levelDescriptions = std::move(registry);
-    boot->RunGame();
-  });
+void Boot::StepDone() {
+  if (--_stepsLeft == 0) RunGame();
 }
 
 void Boot::RunGame() {
   _loadingWatch.Stop();
+  // What the first screen waited for; the deferred scenes log their own lines later.
   Log::Info("Loading took {0} ms.", _loadingWatch.ElapsedMilliseconds());
+  _deferredDue = true;
   engine::Destroy(_loadingCanvas.get());
   engine::Destroy(_loadingCamera.get());
   Game* game = Game::Get();

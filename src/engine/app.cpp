@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -117,6 +118,7 @@ struct App::Impl {
   bool sdlStarted = false;
   bool ttfStarted = false;
   bool imageStarted = false;
+  bool audioStarted = false;  // the App's own hold on SDL's audio (see StartAudio)
   bool vsync = false;
   bool minimized = false;
   bool windowDirty = true;  // the window needs the picture copied again
@@ -248,6 +250,9 @@ bool App::Impl::StartPlatform() {
 }
 
 void App::Impl::StartAudio() {
+  // Held until the platform stops: when no device opens, SDL's quit of its audio waits for its
+  // device watcher thread to wake (up to 100 ms), which would hold up the first picture.
+  audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   std::string error;
   if (auto backend = SdlAudioBackend::Open(error)) {
     Audio::UseBackend(std::move(backend));
@@ -259,6 +264,8 @@ void App::Impl::StartAudio() {
 void App::Impl::StopPlatform() {
   Screen::SetFullscreenHandler({});
   Audio::UseBackend(nullptr);  // closes the device before SDL stops
+  if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioStarted = false;
   if (sdlStarted) platform::ShutdownInputDevices();
   renderer.reset();
   if (sdl != nullptr) SDL_DestroyRenderer(sdl);
@@ -434,7 +441,21 @@ int App::Run() {
 
   g_stopSignal = 0;
   InstallStopSignals();
-  if (!app.StartPlatform()) {
+  // Finding the fonts runs fc-match, a process of its own (about 5 ms a face): it runs while SDL
+  // opens the display, and is done before anything draws a text.
+  auto lookUpFonts = [] {
+    Fonts::FileOf(FontFace::Regular);
+    Fonts::FileOf(FontFace::Bold);
+  };
+  std::thread fontLookup;
+  try {
+    fontLookup = std::thread(lookUpFonts);
+  } catch (const std::system_error&) {
+    lookUpFonts();  // no thread to spare: look them up now
+  }
+  const bool started = app.StartPlatform();
+  if (fontLookup.joinable()) fontLookup.join();
+  if (!started) {
     app.StopPlatform();
     return 1;
   }

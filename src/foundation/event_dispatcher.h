@@ -7,6 +7,7 @@
 //   Zarn::EventDispatcher::global.Send(PlayerWonEvent());
 //
 // Receivers must remove their listeners before they go away: the bus does not own them.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -44,8 +45,12 @@ class Listener {
   void operator()(const T& e) const { _ops->call(_receiver, _target, e); }
 
   bool operator==(const Listener& other) const {
-    return _ops == other._ops && _receiver == other._receiver && _ops->same(_target, other._target);
+    return _ops != nullptr && _ops == other._ops && _receiver == other._receiver && _ops->same(_target, other._target);
   }
+
+  // A listener removed while its list is being walked keeps its place, empty, until the walk ends.
+  bool removed() const { return _ops == nullptr; }
+  void MarkRemoved() { _ops = nullptr; }
 
  private:
   template <class H>
@@ -108,7 +113,7 @@ class EventDispatcher {
   // Appends, without a duplicate check: a listener added twice is called twice.
   template <class T>
   void AddListener(Listener<T> listener) {
-    ListFor<T>(true)->push_back(listener);
+    ListFor<T>(true)->listeners.push_back(listener);
   }
   template <class T, class R, class H>
   void AddListener(R* receiver, void (H::*handler)(T)) {
@@ -122,11 +127,15 @@ class EventDispatcher {
   // Removes the first equal entry; nothing happens when there is none.
   template <class T>
   void RemoveListener(const Listener<T>& listener) {
-    std::vector<Listener<T>>* list = ListFor<T>(false);
+    List<T>* list = ListFor<T>(false);
     if (list == nullptr) return;
-    for (auto it = list->begin(); it != list->end(); ++it) {
+    for (auto it = list->listeners.begin(); it != list->listeners.end(); ++it) {
       if (*it == listener) {
-        list->erase(it);
+        if (list->sending > 0) {
+          it->MarkRemoved();  // the walk under way keeps its positions
+        } else {
+          list->listeners.erase(it);
+        }
         return;
       }
     }
@@ -141,18 +150,20 @@ class EventDispatcher {
   }
 
   // Walks the list in place, re-reading its length before every call: listeners added during
-  // the send are called in it, a removal shifts the later ones down (the next one is skipped when
-  // the removed one stood at or before the current position), and a nested send of the same type
-  // runs completely first. Allocates nothing.
+  // the send are called in it, a listener removed during it is not called and never makes
+  // another one miss the send, and a nested send of the same type runs completely first.
+  // Allocates nothing.
   template <class T>
   void Send(const T& e) {
-    std::vector<Listener<T>>* list = ListFor<T>(false);
+    List<T>* list = ListFor<T>(false);
     if (list == nullptr) return;
-    for (size_t i = 0; i < list->size(); ++i) {
+    ++list->sending;
+    for (size_t i = 0; i < list->listeners.size(); ++i) {
       // A copy: the call may add listeners and move the list's storage.
-      const Listener<T> listener = (*list)[i];
-      listener(e);
+      const Listener<T> listener = list->listeners[i];
+      if (!listener.removed()) listener(e);
     }
+    if (--list->sending == 0) std::erase_if(list->listeners, [](const Listener<T>& l) { return l.removed(); });
   }
 
   // Listeners currently registered for T.
@@ -160,7 +171,9 @@ class EventDispatcher {
   int ListenerCount() const {
     const size_t index = static_cast<size_t>(detail::EventTypeIndex<T>());
     if (index >= _listenerListPerType.size() || !_listenerListPerType[index]) return 0;
-    return static_cast<int>(static_cast<const List<T>&>(*_listenerListPerType[index]).listeners.size());
+    const auto& listeners = static_cast<const List<T>&>(*_listenerListPerType[index]).listeners;
+    return static_cast<int>(
+        std::count_if(listeners.begin(), listeners.end(), [](const Listener<T>& l) { return !l.removed(); }));
   }
 
  private:
@@ -170,10 +183,11 @@ class EventDispatcher {
   template <class T>
   struct List final : ListBase {
     std::vector<Listener<T>> listeners;
+    int sending = 0;  // sends of T under way (nested sends count each)
   };
 
   template <class T>
-  std::vector<Listener<T>>* ListFor(bool create) {
+  List<T>* ListFor(bool create) {
     const size_t index = static_cast<size_t>(detail::EventTypeIndex<T>());
     if (index >= _listenerListPerType.size()) {
       if (!create) return nullptr;
@@ -185,7 +199,7 @@ class EventDispatcher {
       slot = std::make_unique<List<T>>();
     }
     // Each list lives on the heap, so it stays put while the table grows during a send.
-    return &static_cast<List<T>&>(*slot).listeners;
+    return &static_cast<List<T>&>(*slot);
   }
 
   std::vector<std::unique_ptr<ListBase>> _listenerListPerType;

@@ -46,6 +46,7 @@ void Game::Init() {
   save = Save::Read();
   Achievements::Init();
   if (fadeTransition) states.defaultTransition = fadeTransition;
+  states.sceneReady = [this](const std::string& sceneName) { return deferredScenes.Ready(sceneName); };
   models.RegisterUnique(questState);
   vibrations->Load();
 }

@@ -2,7 +2,8 @@
 // The root of the running game: owns the state machine, the five states and the services that
 // live for the whole run, and turns the engine's frame into one ordered update pass with a
 // guarded time step. Boot calls Init once the global scene is loaded, registers the states (the
-// application layer knows them; this layer does not), and calls Run once everything is loaded.
+// application layer knows them; this layer does not), and calls Run once the first screen has
+// what it needs; the scenes left for later are the game's deferred scenes.
 #include <any>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "foundation/property.h"
 #include "foundation/singleton_behaviour.h"
 #include "foundation/vibration_manager.h"
+#include "game/deferred_scenes.h"
 #include "game/game_fsm.h"
 #include "persistence/options.h"
 #include "persistence/save.h"
@@ -55,6 +57,9 @@ class Game : public Zarn::SingletonBehaviour<Game>, public Injectable {
   // Advanced after the state machine and the screen effects every frame.
   SimpleTween::TweenSystem tweener;
   std::unique_ptr<LevelDescriptionRegistry> levelDescriptions;
+  // Scenes start-up builds after the first screen is shown; the state machine waits for the one
+  // a state needs (set up in Init).
+  DeferredScenes deferredScenes;
   Options options;
   Property::PropertyBool isTouchControlFill{true};
   Property::PropertyBool isTargettingItem{false};

@@ -1,11 +1,14 @@
 #pragma once
 // The top-level state machine. A switch is spread over frames:
-//   Play → old Exit, transition Show → (screen covered) → new Load → (new Loaded, one more check)
+//   Play → old Exit, transition Show → (screen covered; the new state's scene there, see
+//   sceneReady) → new Load → (new Loaded, one more check)
 //   → old Unload → new current, Enter → transition Hide.
 // The old state stays current, and keeps its updates, until the new one is entered. Playing the
 // current state again reloads it (Unload, Load, Enter) with its Update suspended meanwhile.
 #include <any>
+#include <functional>
 #include <map>
+#include <string>
 #include <type_traits>
 
 #include "engine/log.h"
@@ -27,6 +30,9 @@ class GameFSM {
   // Used when leaving a state; not owned. A fade on a scene object is given as its handle, so a
   // destroyed one means no transition rather than a dangling pointer.
   TransitionRef defaultTransition;
+  // Asked, with the state's scene name, before a state is loaded: false holds the switch, asked
+  // again every frame, while that scene is still on its way. The wait counts in the logged time.
+  std::function<bool(const std::string& sceneName)> sceneReady;
 
   // Registers a state the caller keeps alive; a second state under the same id is refused.
   void Add(GameState* state, TStateID id) {
@@ -106,10 +112,21 @@ class GameFSM {
     }
 
     if (_nextState->GetLoadState() == LoadState::NotLoaded) {
+      if (sceneReady && !sceneReady(_nextState->sceneName())) {
+        if (!_waitingForScene) {
+          _waitingForScene = true;
+          _loadingTimeWatch.Reset();
+          _loadingTimeWatch.Start();
+        }
+        return;
+      }
       _frameCountLoaded = 0;
       _nextState->Load();
-      _loadingTimeWatch.Reset();
-      _loadingTimeWatch.Start();
+      if (!_waitingForScene) {
+        _loadingTimeWatch.Reset();
+        _loadingTimeWatch.Start();
+      }
+      _waitingForScene = false;
     }
     if (_nextState->GetLoadState() != LoadState::Loaded) return;
     // A freshly loaded state gets one frame to settle before it is entered.
@@ -145,6 +162,7 @@ class GameFSM {
   Zarn::TransitionNone _noTransition;
   bool _reloadingState = false;
   bool _reloadPending = false;
+  bool _waitingForScene = false;
   engine::Stopwatch _loadingTimeWatch;
   int _frameCountLoaded = 0;
   std::map<TStateID, GameState*> _states;

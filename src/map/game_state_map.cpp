@@ -110,6 +110,9 @@ void GameStateMap::Load() {
           if (_game->levelDescriptions) desc = _game->levelDescriptions->Find(w->levelName);
           break;
         case WaypointTypeID::None:
+          // A bend of the road: the banner names the land it lies in rather than showing an
+          // empty ribbon.
+          name = Localization::Translate(ToString(w->biome));
           break;
       }
       w->Setup(desc, Rank::None, name);
@@ -469,7 +472,10 @@ void GameStateMap::EnterState(State state) {
     case State::Navigation:
       SetVisible(dialogView.get(), false);
       SetVisible(popupQuest.get(), false);
-      if (ui != nullptr) ui->SetButtonsVisible(true);
+      if (ui != nullptr) {
+        ui->SetButtonsVisible(true);
+        ui->SetHint(ViewMapUI::HINT_WALK);
+      }
       ShowMapHud(true);
       OnActiveWaypointChanged(map != nullptr ? map->ActiveWaypoint() : nullptr);
       break;
@@ -479,7 +485,10 @@ void GameStateMap::EnterState(State state) {
         const int index = map->TeleporterIndexOf(map->ActiveWaypoint());
         popup->Select(index >= 0 ? index : 0);
       }
-      if (ui != nullptr) ui->SetWaypointSelectText(Localization::Translate(GO_BUTTON_TEXT_ID));
+      if (ui != nullptr) {
+        ui->SetWaypointSelectText(Localization::Translate(GO_BUTTON_TEXT_ID));
+        ui->SetHint(ViewMapUI::HINT_TELEPORT);
+      }
       break;
     case State::Shop:
       ShowMapHud(false);

@@ -34,6 +34,10 @@ void ViewMapUI::SetWaypointSelectText(const std::string& text) {
   if (engine::UIText* t = _textWaypointSelectButton.get()) t->SetText(text);
 }
 
+void ViewMapUI::SetHint(const char* key) {
+  if (LocalizedText* hint = _hint.get()) hint->SetKey(key);
+}
+
 void ViewMapUI::SetButtonsVisible(bool visible) {
   if (engine::GameObject* o = _buttonSelectMobile.get()) o->SetActive(visible);
   if (engine::GameObject* o = _buttonCancelMobile.get()) o->SetActive(visible);

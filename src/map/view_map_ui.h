@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "presentation/localized_text.h"
 #include "presentation/view.h"
 
 class ViewMapUI : public View {
@@ -13,10 +14,15 @@ class ViewMapUI : public View {
   engine::Handle<engine::UIText> _textWaypointSelectButton;
   engine::Handle<engine::GameObject> _waypointSelectButtonMobile;
   engine::Handle<engine::GameObject> _buttonSelectMobile, _buttonCancelMobile;
+  // The key hints under the map; they follow what the keys do (walking, or the teleporter menu).
+  engine::Handle<LocalizedText> _hint;
+  static constexpr const char* HINT_WALK = "MAP_HINT";
+  static constexpr const char* HINT_TELEPORT = "MAP_HINT_TELEPORT";
 
   void ShowWaypointSelectButton(bool visible);
   void SetWaypointSelectText(const std::string& text);
   void SetButtonsVisible(bool visible);
+  void SetHint(const char* key);
   bool selectButtonAvailable() const { return _available; }
 
  protected:

@@ -735,6 +735,10 @@ void SpriteGridView::SetRevealProgress(float k, engine::Vec3 centre) {
   root->transform().SetAnchoredPosition(engine::Vec2::Lerp(_playPosition, target, eased));
   root->transform().SetLocalScale({scale, scale, 1});
   SetClueAlpha(1 - eased);
+  // The finished picture is its fills alone: the player's crosses fade out with the clues.
+  const engine::Color marks{1, 1, 1, 1 - eased};
+  if (GridQuadsGraphic* crosses = _crosses.get()) crosses->SetColor(marks);
+  if (GridQuadsGraphic* locked = _lockedCrosses.get()) locked->SetColor(marks);
 }
 
 void SpriteGridView::Update() {

@@ -77,34 +77,35 @@ void BuildGlobalScene(engine::Scene& scene) {
   warningCanvas.SetActive(false);
   warning.message = &message;
 
-  // Achievement notices, in the top right corner (clear of the screens' ribbons), over every screen
+  // Achievement notices, in the top right corner, narrow enough to stay clear of the screens'
+  // centred ribbons (the widest reaches x = 1370 of 1920), over every screen
   // and the fade but under a save warning; they never take a pointer press.
   engine::GameObject& toastCanvas = ui::CreateCanvas(scene, "Toast Canvas", 1050);
   auto& toast = toastCanvas.AddComponent<AchievementToast>();
   engine::GameObject& toastPanel =
-      screens::AddFrame(toastCanvas, "Toast", {{1, 1}, {1, 1}, {1, 1}, {-24, toast.shownY}, {720, 150}},
+      screens::AddFrame(toastCanvas, "Toast", {{1, 1}, {1, 1}, {1, 1}, {-24, toast.shownY}, {500, 170}},
                         screens::Sprite("Sprites/Ui/panel_dark"));
-  screens::AddPicture(toastPanel, "Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {72, 72}},
+  screens::AddPicture(toastPanel, "Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {56, 0}, {60, 60}},
                       screens::Sprite("Sprites/Ui/check"), true);
   ui::TextStyle heading;
-  heading.size = 24;
+  heading.size = 22;
   heading.face = engine::FontFace::Bold;
   heading.color = ui::palette::Accent;
   heading.alignment = engine::TextAnchor::MiddleLeft;
-  screens::AddTranslated(toastPanel, "Heading", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, 40}, {560, 32}}, "ACH_UNLOCKED",
+  screens::AddTranslated(toastPanel, "Heading", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 54}, {376, 28}}, "ACH_UNLOCKED",
                          heading);
   ui::TextStyle name = heading;
-  name.size = 36;
+  name.size = 34;
   name.color = ui::palette::Paper;
-  toast.nameText = &ui::AddText(toastPanel, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, 2}, {560, 44}}, "", name)
+  toast.nameText = &ui::AddText(toastPanel, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 18}, {376, 42}}, "", name)
                         .gameObject()
                         .AddComponent<LocalizedText>();
   ui::TextStyle description = heading;
-  description.size = 24;
+  description.size = 22;
   description.face = engine::FontFace::Regular;
   description.color = ui::palette::Muted;
   toast.descriptionText =
-      &ui::AddText(toastPanel, "Description", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {140, -40}, {560, 36}}, "", description)
+      &ui::AddText(toastPanel, "Description", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -40}, {376, 60}}, "", description)
            .gameObject()
            .AddComponent<LocalizedText>();
   toast.panel = &toastPanel;

@@ -296,7 +296,9 @@ BossBoxView& BuildBossBox(GameObject& hud) {
   view.isBoss = true;
   BuildBars(object, view.bars[0], 0);
   view.bars[0].group->transform().SetPosition({FRONT_X, FRONT_Y - 34, 0});
-  Picture(object, "Skull", At(FRONT_X - 150, FRONT_Y - 34, 48, 48), "Sprites/Hud/boss_skull");
+  // The skull marks the boss's bars and fades out with them when the boss falls.
+  engine::UIImage& skull = Picture(object, "Skull", At(FRONT_X - 150, FRONT_Y - 34, 48, 48), "Sprites/Hud/boss_skull");
+  skull.gameObject().SetParent(view.bars[0].group.get(), true);
   BuildSlot(object, view.slots[0], 0);
   engine::UIImage& shot = Picture(object, "Shot", At(FRONT_X, FRONT_Y, 60, 60), "Sprites/Fx/boss_shot_0");
   shot.SetEnabled(false);

@@ -239,6 +239,7 @@ void BuildHud(engine::Scene& scene, ViewMap& view) {
   engine::UIText& hint = Text(buttonsObject, "Hint", RectSpec::At({0.5f, 0}, {0, 60}, {1000, 44}), 28, CREAM,
                               engine::TextAnchor::MiddleCenter, false, "MAP_HINT");
   hint.SetShadow({0, 0, 0, 0.75f}, {2, -2});
+  buttons._hint = hint.GetComponent<LocalizedText>();
 
   // A development build can open the whole map at once.
   if (Constants::IsDevelopmentBuild()) {

@@ -42,8 +42,6 @@ constexpr const char* kHeart[] = {".#.#.", "#####", "#####", ".###.", "..#.."};
 // Cells of the examples alone in their frame, and of those that share it with sprites.
 constexpr float kLargeCell = 80;
 constexpr float kSmallCell = 66;
-// The place open next on the map, in the cursor's orange.
-constexpr engine::Color kOpenPlace{0.91f, 0.42f, 0.06f, 1};
 
 // The left part of the frame's inside, beside a monster.
 ui::RectSpec LeftPart() { return ui::RectSpec::At({0.5f, 0.5f}, {-110, -10}, {520, 560}); }
@@ -129,24 +127,21 @@ void TutorialPictures::Map(engine::GameObject& frame) {
   // The 240 × 135 land, three times enlarged.
   screens::AddPicture(inside, "Land", ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {720, 405}),
                       screens::Sprite("Sprites/Biomes/Plain/background"));
-  // A road of places: two done, the next open, the rest locked.
+  // A road of places drawn with the map's own markers: two done, the next open, the rest
+  // locked; the hero stands on the open one.
   const engine::Vec2 places[] = {{-280, -130}, {-130, -40}, {30, -110}, {180, 10}, {290, 130}};
   for (int i = 0; i + 1 < 5; ++i) {
     const engine::Vec2 a = places[i];
     const engine::Vec2 b = places[i + 1];
-    for (int step = 1; step < 6; ++step) {
-      const float t = static_cast<float>(step) / 6.0f;
-      ui::AddImage(inside, "Road", ui::RectSpec::At({0.5f, 0.5f}, a + (b - a) * t, {12, 12}), {0.45f, 0.30f, 0.20f, 1})
-          .SetRaycastTarget(false);
+    for (int step = 1; step < 5; ++step) {
+      const float t = static_cast<float>(step) / 5.0f;
+      AddSprite(inside, "Road", a + (b - a) * t, {24, 15}, "Sprites/Map/Markers/dot_path");
     }
   }
   for (int i = 0; i < 5; ++i) {
-    const bool open = i == 2;
-    ui::AddImage(inside, "Place", ui::RectSpec::At({0.5f, 0.5f}, places[i], {64, 64}),
-                 open ? kOpenPlace : engine::Color{0.16f, 0.15f, 0.20f, 0.85f})
-        .SetRaycastTarget(false);
-    if (!open) AddSprite(inside, "Mark", places[i], {48, 48}, i < 2 ? "Sprites/Ui/check" : "Sprites/Ui/lock");
+    const char* marker = i < 2 ? "Sprites/Map/Markers/dot_done"
+                               : (i == 2 ? "Sprites/Map/Markers/dot_open" : "Sprites/Map/Markers/dot_locked");
+    AddSprite(inside, "Place", places[i], {56, 40}, marker);
   }
-  // The pointer on the place that is open next.
-  AddSprite(inside, "Here", places[2] + engine::Vec2{30, 60}, {72, 72}, "Sprites/Ui/cursor");
+  AddSprite(inside, "Hero", places[2] + engine::Vec2{0, 44}, {64, 96}, "Sprites/Heroes/boy/idle_0");
 }

@@ -17,8 +17,9 @@ TEST(Boot, LogsEveryStepInOrderAndDrawsTheTitle) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   int at = 0;
-  for (const char* step : {"Loaded global scene (", "Loaded title scene (", "Loaded map scene (",
-                           "Loaded level scene (", "Loaded level descriptions (", "Loading took "}) {
+  // The map and level scenes are built once the title is on screen.
+  for (const char* step : {"Loaded global scene (", "Loaded title scene (", "Loaded level descriptions (",
+                           "Loading took ", "Title shown after ", "Loaded map scene (", "Loaded level scene ("}) {
     int line = FindLine(run, step, at);
     ASSERT_GE(line, 0) << "missing or out of order: " << step << "\n" << run.output;
     at = line + 1;

@@ -174,6 +174,68 @@ TEST_F(UiEventSystemTest, PointerGoesThroughNonBlockingGroupsAndNonTargets) {
   }
 }
 
+// A pointer-exit handler that closes the panel it stands on at once (a tooltip, a pop-up).
+class ClosesItsPanelOnExit : public engine::Component, public engine::IPointerExitHandler {
+ public:
+  void OnPointerExit(const engine::PointerEventData&) override {
+    g_events.push_back(gameObject().name() + ".exit");
+    engine::DestroyImmediate(gameObject().parent());
+  }
+};
+
+TEST_F(UiEventSystemTest, AnExitHandlerMayDestroyWhatThePointerLeaves) {
+  GameObject& panel = _canvas->CreateChild("panel");
+  panel.AddComponent<Recorder>();
+  Box(panel, "item", {500, 540}).AddComponent<ClosesItsPanelOnExit>();
+  Box(*_canvas, "other", {1400, 540}).AddComponent<Recorder>();
+
+  MoveMouse({500, 540});
+  g_events.clear();
+  MoveMouse({1400, 540});
+  EXPECT_EQ(g_events, (Events{"item.exit", "other.enter(-1)"}));
+  g_events.clear();
+  MoveMouse({10, 10});
+  EXPECT_EQ(g_events, Events{"other.exit(-1)"});
+}
+
+// A button that closes its screen at once when pressed or clicked.
+class ClosesItsPanel : public engine::Component,
+                       public engine::IPointerDownHandler,
+                       public engine::IPointerClickHandler {
+ public:
+  bool onDown = false;
+  void OnPointerDown(const engine::PointerEventData&) override {
+    if (onDown) Close("down");
+  }
+  void OnPointerClick(const engine::PointerEventData&) override { Close("click"); }
+
+ private:
+  void Close(const char* what) {
+    g_events.push_back(gameObject().name() + "." + what);
+    engine::DestroyImmediate(gameObject().parent());
+  }
+};
+
+TEST_F(UiEventSystemTest, APressOrClickHandlerMayDestroyItsScreen) {
+  for (const bool onDown : {false, true}) {
+    SCOPED_TRACE(onDown ? "closed on the press" : "closed on the click");
+    GameObject& panel = _canvas->CreateChild("panel");
+    panel.AddComponent<Recorder>();
+    Box(panel, "button", {500, 540}).AddComponent<ClosesItsPanel>().onDown = onDown;
+    GameObject& other = Box(*_canvas, "other", {1400, 540});
+    other.AddComponent<Recorder>();
+    MoveMouse({500, 540});
+    g_events.clear();
+    Click({500, 540});
+    EXPECT_EQ(g_events, Events{onDown ? "button.down" : "button.click"});
+    g_events.clear();
+    MoveMouse({1400, 540});
+    EXPECT_EQ(g_events, Events{"other.enter(-1)"});
+    MoveMouse({10, 10});
+    engine::DestroyImmediate(&other);
+  }
+}
+
 TEST_F(UiEventSystemTest, WorldCollidersTakeClicksWhenNoGraphicIsHit) {
   engine::CreateGameObject("Camera").AddComponent<engine::Camera>();
   GameObject& chest = engine::CreateGameObject("chest");

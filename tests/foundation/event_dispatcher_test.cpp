@@ -68,23 +68,23 @@ TEST(EventDispatcherTest, DispatchOrderContract) {
        },
        {"A0", "B0", "C0"},
        {"A0", "B0", "C0"}},
-      {"A removes itself: B is skipped in this send only",
+      {"A removes itself: B and C are still called",
        [](Bus& t) {
          t.Add(t.a);
          t.Add(t.b);
          t.Add(t.c);
          t.a.action = [&t](Ev) { t.Remove(t.a); };
        },
-       {"A0", "C0"},
+       {"A0", "B0", "C0"},
        {"B0", "C0"}},
-      {"B removes A: C is skipped",
+      {"B removes A: C is still called",
        [](Bus& t) {
          t.Add(t.a);
          t.Add(t.b);
          t.Add(t.c);
          t.b.action = [&t](Ev) { t.Remove(t.a); };
        },
-       {"A0", "B0"},
+       {"A0", "B0", "C0"},
        {"B0", "C0"}},
       {"A removes C: C is not called",
        [](Bus& t) {
@@ -113,6 +113,27 @@ TEST(EventDispatcherTest, DispatchOrderContract) {
        },
        {"A0", "A1", "B1", "C1", "B0", "C0"},
        {"A0", "B0", "C0"}},
+      {"B removes itself in a nested send: both sends still reach C",
+       [](Bus& t) {
+         t.Add(t.a);
+         t.Add(t.b);
+         t.Add(t.c);
+         t.a.action = [&t](Ev e) { t.bus.Send(Ev{e.depth + 1}); };
+         t.b.action = [&t](Ev) { t.Remove(t.b); };
+       },
+       {"A0", "A1", "B1", "C1", "C0"},
+       {"A0", "C0"}},
+      {"A removes itself and adds itself again: called again at the end",
+       [](Bus& t) {
+         t.Add(t.a);
+         t.Add(t.b);
+         t.a.action = [&t](Ev) {
+           t.Remove(t.a);
+           t.Add(t.a);
+         };
+       },
+       {"A0", "B0", "A0"},
+       {"B0", "A0"}},
       {"added twice is called twice",
        [](Bus& t) {
          t.Add(t.a);

@@ -201,6 +201,28 @@ TEST_F(GameFSMTest, LogLineTimesTheLoadNotTheFade) {
             engine::Format("State change took {0} ms.", fsm.loadingTimeWatch().ElapsedMilliseconds()));
 }
 
+TEST_F(GameFSMTest, ASceneStillOnItsWayHoldsTheLoadAndTheWaitIsTimed) {
+  EnterA();
+  log.Clear();
+  bool ready = false;
+  std::vector<std::string> asked;
+  fsm.sceneReady = [&](const std::string& sceneName) {
+    asked.push_back(sceneName);
+    return ready;
+  };
+  fsm.Play(StateID::B);
+  Frame();
+  Frame();
+  EXPECT_EQ(trace.calls, Calls{"1:A.Exit"}) << "no load while the scene is missing";
+  EXPECT_EQ(asked.size(), 3u) << "asked at the Play and at every check";
+  EXPECT_TRUE(fsm.loadingTimeWatch().isRunning()) << "the player waits: it counts";
+  ready = true;
+  Frame();
+  Frame();
+  EXPECT_EQ(trace.calls, (Calls{"1:A.Exit", "4:B.Load", "5:A.Unload", "5:B.Enter"}));
+  EXPECT_EQ(log.Count(LogLevel::Info), 1);
+}
+
 TEST_F(GameFSMTest, WithoutTransitionPlayExitsAndLoadsInTheSameCall) {
   EnterA();
   fsm.Play(StateID::B);

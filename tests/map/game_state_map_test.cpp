@@ -11,10 +11,12 @@
 #include "content/quest_state_model.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/storage.h"
 #include "engine/ui/event_system.h"
+#include "foundation/biome_id.h"
 #include "foundation/event_dispatcher.h"
 #include "game/game.h"
 #include "level/game_state_level_inputs.h"
@@ -152,6 +154,15 @@ TEST_F(GameStateMapTest, AFreshSaveOpensEveryPathAndTheWayUpToTheFirstLevel) {
   EXPECT_EQ(walkable, (std::vector<bool>{true, true, false, false, false, false, false, false}));
   EXPECT_EQ(Map().accessibleBiomes(), (std::vector<BiomeID>{BiomeID::Village}));
   EXPECT_EQ(Map().state(), State::Navigation);
+}
+
+TEST_F(GameStateMapTest, EveryWaypointHasABannerNameABendNamesItsLand) {
+  StartOnMap();
+  // start is a bend of the Village, l3 a level of the Plain.
+  EXPECT_EQ(View().GetWaypoint(0)->Name(), engine::Localization::Translate(ToString(BiomeID::Village)));
+  EXPECT_EQ(View().GetWaypoint(6)->Name(), engine::Localization::Translate(ToString(BiomeID::Plain)));
+  EXPECT_EQ(View().GetWaypoint(2)->Name(), engine::Localization::Translate("shop"));
+  for (int i = 0; i < View().GetWaypointCount(); ++i) EXPECT_FALSE(View().GetWaypoint(i)->Name().empty()) << i;
 }
 
 TEST_F(GameStateMapTest, LaterWaypointsFollowTheNearestEarlierLevelThatIsNotAQuest) {

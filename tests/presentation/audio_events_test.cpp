@@ -2,15 +2,15 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/sfx_synth.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/scene.h"
 #include "presentation/audio/audio_event_manager.h"
 #include "presentation/audio/audio_source_pool.h"
 #include "presentation/audio/game_audio_mixer.h"
-#include "engine/audio/sfx_synth.h"
-#include "engine/resources.h"
 #include "presentation/audio/sfx_library.h"
 
 using engine::AudioClip;

@@ -203,4 +203,25 @@ TEST_F(GridViewTest, SelectingMovesTheSelectedLookAndTheAimCoversTheGridOnly) {
   EXPECT_EQ(view.cell(0, 0).fx, CellFX::None);
 }
 
+TEST_F(GridViewTest, TheRevealedPictureFadesTheCluesAndEveryCross) {
+  SpriteGridView& view = View();
+  view.Generate(LevelStyle{}, Diagonal(5));
+  view.RevealCell(1, 0, CellStatus::Crossed);
+  view.RevealCell(2, 0, CellStatus::CrossedLocked);
+  auto alpha = [&](const char* marks) {
+    engine::GameObject* object = view.gameObject().Find(std::string("Grid/") + marks);
+    EXPECT_NE(object, nullptr) << marks;
+    return object != nullptr ? object->GetComponent<GridQuadsGraphic>()->color().a : -1.0f;
+  };
+  const engine::Vec3 centre = view.gameObject().transform().position();
+  view.SetRevealProgress(0, centre);
+  EXPECT_FLOAT_EQ(alpha("Crosses"), 1);
+  view.SetRevealProgress(0.5f, centre);
+  EXPECT_FLOAT_EQ(alpha("Locked Crosses"), 0.5f);
+  view.SetRevealProgress(1, centre);
+  EXPECT_FLOAT_EQ(alpha("Crosses"), 0);
+  EXPECT_FLOAT_EQ(alpha("Locked Crosses"), 0);
+  EXPECT_FLOAT_EQ(alpha("Fills"), 1) << "the picture itself stays";
+}
+
 }  // namespace

@@ -56,7 +56,10 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
   engine::Engine engine;
   RegisterGameScenes();
   ASSERT_NE(engine::SceneManager::LoadScene("Boot"), nullptr);
-  for (int frame = 0; frame < 30 && (Game::Get() == nullptr || !Game::Get()->isRunning()); ++frame) {
+  // Until the scenes built after the title are there too.
+  for (int frame = 0;
+       frame < 30 && (Game::Get() == nullptr || !Game::Get()->isRunning() || !Game::Get()->deferredScenes.done());
+       ++frame) {
     engine.Tick(1.0f / 60);
   }
   Game* game = Game::Get();

@@ -23,7 +23,10 @@ class BootedGame {
     if (beforeBoot) beforeBoot();
     RegisterGameScenes();
     engine::SceneManager::LoadScene("Boot");
-    for (int frame = 0; frame < 60 && !InState(Game::StateID::TITLE); ++frame) Frame();
+    // The title shows before the map and level scenes are built; they follow a few frames later.
+    for (int frame = 0; frame < 60 && !(InState(Game::StateID::TITLE) && game().deferredScenes.done()); ++frame) {
+      Frame();
+    }
   }
   ~BootedGame() { engine::InputInjector::Reset(); }
   BootedGame(const BootedGame&) = delete;

@@ -14,8 +14,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromPendingSamples(std::string name,
-                                                                std::shared_future<std::vector<int16_t>> mono,
-                                                                int sampleRate) {
+                                                               std::shared_future<std::vector<int16_t>> mono,
+                                                               int sampleRate) {
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
   clip->_name = std::move(name);
   clip->_kind = Kind::Samples;

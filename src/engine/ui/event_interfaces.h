@@ -150,13 +150,15 @@ class ExecuteEvents {
   static bool Execute(GameObject* target, F&& call) {
     if (target == nullptr || !target->activeInHierarchy()) return false;
     bool any = false;
-    // Re-read the count: a handler may add components.
+    // Re-read the count: a handler may add components. It may also destroy the object at once.
+    const Handle<GameObject> alive(target);
     for (int i = 0; i < target->componentCount(); ++i) {
       Component* c = target->component(i);
       if (!c->isActiveAndEnabled()) continue;
       if (auto* h = dynamic_cast<Handler*>(c)) {
         call(*h);
         any = true;
+        if (alive.get() == nullptr) break;
       }
     }
     return any;
@@ -175,8 +177,10 @@ class ExecuteEvents {
   template <class Handler, class F>
   static GameObject* ExecuteHierarchy(GameObject* target, F&& call) {
     GameObject* handler = GetEventHandler<Handler>(target);
-    if (handler != nullptr) Execute<Handler>(handler, call);
-    return handler;
+    if (handler == nullptr) return nullptr;
+    const Handle<GameObject> alive(handler);
+    Execute<Handler>(handler, call);
+    return alive.get();  // null when the handler destroyed its object
   }
 
   template <class Handler>

@@ -48,14 +48,23 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObje
   }
   if (currentEnter == newEnterTarget) return;
   GameObject* commonRoot = FindCommonRoot(currentEnter, newEnterTarget);
-  for (GameObject* t = currentEnter; t != nullptr && t != commonRoot; t = t->parent()) {
+  const Handle<GameObject> entered(newEnterTarget);
+  // A handler may destroy its object at once (and its parents with it): the walk up re-reads
+  // each object through its handle and stops where the chain is gone.
+  for (GameObject* t = currentEnter; t != nullptr && t != commonRoot;) {
+    const Handle<GameObject> step(t);
     ExecuteEvents::Execute<IPointerExitHandler>(t, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     std::erase_if(data.hovered, [t](const Handle<GameObject>& h) { return h.get() == t || h.get() == nullptr; });
+    t = step.get() != nullptr ? step.get()->parent() : nullptr;
   }
+  newEnterTarget = entered.get();  // an exit handler may have destroyed it
   data.pointerEnter = newEnterTarget;
-  for (GameObject* t = newEnterTarget; t != nullptr && t != commonRoot; t = t->parent()) {
+  for (GameObject* t = newEnterTarget; t != nullptr && t != commonRoot;) {
+    const Handle<GameObject> step(t);
     ExecuteEvents::Execute<IPointerEnterHandler>(t, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    if (step.get() == nullptr) break;
     data.hovered.emplace_back(t);
+    t = t->parent();
   }
 }
 
@@ -128,8 +137,10 @@ void PointerInputModule::DeselectIfSelectionChanged(GameObject* currentOverGo) {
   }
 }
 
+// A handler may destroy what it stands on at once (a button that closes its screen): what the
+// pointer is over and what it pressed are re-read through their handles after every call.
 void PointerInputModule::ProcessPress(PointerEventData& data) {
-  GameObject* currentOverGo = data.pointerCurrentRaycast.gameObject.get();
+  auto over = [&data] { return data.pointerCurrentRaycast.gameObject.get(); };
   data.eligibleForClick = true;
   data.delta = {};
   data.dragging = false;
@@ -137,11 +148,11 @@ void PointerInputModule::ProcessPress(PointerEventData& data) {
   data.pressPosition = data.position;
   data.pointerPressRaycast = data.pointerCurrentRaycast;
 
-  DeselectIfSelectionChanged(currentOverGo);
+  DeselectIfSelectionChanged(over());
 
   GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-      currentOverGo, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-  if (newPressed == nullptr) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
+      over(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  if (newPressed == nullptr) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over());
 
   double now = Time::unscaledTime();
   if (newPressed != nullptr && newPressed == data.lastPress.get() && now - data.clickTime < kDoubleClickTime) {
@@ -151,16 +162,17 @@ void PointerInputModule::ProcessPress(PointerEventData& data) {
   }
   data.clickTime = now;
   data.pointerPress = newPressed;
-  data.rawPointerPress = currentOverGo;
+  data.rawPointerPress = over();
   data.lastPress = newPressed;
-  data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
+  data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over());
 }
 
 void PointerInputModule::ProcessRelease(PointerEventData& data, bool isTouch) {
-  GameObject* currentOverGo = data.pointerCurrentRaycast.gameObject.get();
+  auto over = [&data] { return data.pointerCurrentRaycast.gameObject.get(); };
+  ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(),
+                                            [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   GameObject* pressed = data.pointerPress.get();
-  ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-  GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
+  GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over());
   if (pressed != nullptr && pressed == clickHandler && data.eligibleForClick) {
     ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   }
@@ -175,9 +187,9 @@ void PointerInputModule::ProcessRelease(PointerEventData& data, bool isTouch) {
   if (isTouch) {
     // A lifted finger hovers nothing.
     HandlePointerExitAndEnter(data, nullptr);
-  } else if (currentOverGo != data.pointerEnter.get()) {
+  } else if (over() != data.pointerEnter.get()) {
     HandlePointerExitAndEnter(data, nullptr);
-    HandlePointerExitAndEnter(data, currentOverGo);
+    HandlePointerExitAndEnter(data, over());
   }
 }
 

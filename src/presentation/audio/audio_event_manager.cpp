@@ -15,8 +15,7 @@ void AudioEventManager::Awake() {
   if (!Register()) return;
   _dummyAudioEvent.mixerGroup = defaultMixerGroup;
   engine::Log::Info("Sound effects: {0} events, {1} clips read ({2} ms; rendered on a worker).",
-                    eventRegistry->eventList.size(),
-                    _clips.size(), watch.ElapsedMilliseconds());
+                    eventRegistry->eventList.size(), _clips.size(), watch.ElapsedMilliseconds());
 }
 
 AudioEvent* AudioEventManager::FindEvent(std::string_view id) {

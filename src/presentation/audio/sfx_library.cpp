@@ -29,22 +29,11 @@ engine::AudioClipRef SfxLibrary::Get(std::string_view name) {
     Job job{engine::SfxParams::FromJson(record.value, key), {}};
     std::shared_future<std::vector<int16_t>> samples = job.samples.get_future().share();
     clip = engine::AudioClip::FromPendingSamples(key, samples, engine::SfxSynth::SAMPLE_RATE);
-    bool queued = false;
-    {
-      std::lock_guard lock(_mutex);
-      if (!_worker.joinable()) {
-        try {
-          _worker = std::thread([this] { RenderLoop(); });
-        } catch (const std::system_error& e) {
-          engine::Log::Warning("Sound effects are rendered as they are loaded: no worker thread ({0}).", e.what());
-        }
-      }
-      if (_worker.joinable()) {
+    if (StartWorker()) {
+      {
+        std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));
-        queued = true;
       }
-    }
-    if (queued) {
       _wake.notify_one();
     } else {
       job.samples.set_value(engine::SfxSynth::ToPcm16(engine::SfxSynth::Render(job.params)));
@@ -52,6 +41,19 @@ engine::AudioClipRef SfxLibrary::Get(std::string_view name) {
   }
   _clips.emplace(std::move(key), clip);
   return clip;
+}
+
+// Only the game's thread starts the worker, so it cannot appear or go between this and the push.
+bool SfxLibrary::StartWorker() {
+  if (_worker.joinable()) return true;
+  if (_noWorker) return false;
+  try {
+    _worker = std::thread([this] { RenderLoop(); });
+  } catch (const std::system_error& e) {
+    _noWorker = true;  // said once; every clip is then rendered as it is read
+    engine::Log::Warning("Sound effects are rendered as they are loaded: no worker thread ({0}).", e.what());
+  }
+  return _worker.joinable();
 }
 
 void SfxLibrary::WaitUntilRendered() {

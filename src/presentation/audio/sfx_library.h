@@ -37,6 +37,8 @@ class SfxLibrary {
     engine::SfxParams params;
     std::promise<std::vector<int16_t>> samples;
   };
+  // Whether the worker runs (started on first use; false when the system gives no thread).
+  bool StartWorker();
   void RenderLoop();
 
   std::unordered_map<std::string, engine::AudioClipRef> _clips;
@@ -46,5 +48,6 @@ class SfxLibrary {
   std::deque<Job> _jobs;
   bool _busy = false;
   bool _stopping = false;
+  bool _noWorker = false;
   std::thread _worker;
 };
