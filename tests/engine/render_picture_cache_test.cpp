@@ -1,8 +1,7 @@
 // The software renderer starts a frame from the kept picture of the unchanged start of the draw
 // list. Whatever changes, where ever in the list, the picture must be the one a full draw makes.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -28,8 +27,9 @@ engine::SpritePtr Pattern(int width, int height, float pixelsPerUnit) {
   Image image(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      image.SetPixel(x, y, {((x * 53 + y * 17) % 256) / 255.0f, ((x * 29 + y * 71) % 256) / 255.0f,
-                            ((x * 7 + y * 113 + 40) % 256) / 255.0f, (x + y) % 3 == 0 ? 0.0f : 1.0f});
+      image.SetPixel(x, y,
+                     {((x * 53 + y * 17) % 256) / 255.0f, ((x * 29 + y * 71) % 256) / 255.0f,
+                      ((x * 7 + y * 113 + 40) % 256) / 255.0f, (x + y) % 3 == 0 ? 0.0f : 1.0f});
     }
   }
   engine::SpriteSettings s;
@@ -132,8 +132,9 @@ TEST_F(RenderPictureCacheTest, EveryFrameIsTheFullDrawsPicture) {
   EXPECT_EQ(stats.cachedItems, 6);  // the clear, the ground, the panel, the label, the monster, the bar
   EXPECT_LE(stats.copyCalls + stats.fillCalls + stats.geometryCalls, 1);
 
-  Frames("the last item changes every frame", 8,
-         [&](int i) { bar->transform().SetSizeDelta({150.0f - static_cast<float>(i) * 7, 12}); });
+  Frames("the last item changes every frame", 8, [&](int i) {
+    bar->transform().SetSizeDelta({150.0f - static_cast<float>(i) * 7, 12});
+  });
   EXPECT_EQ(stats.cachedItems, 5);  // everything before the bar
 
   Frames("a cached item changes", 1, [&](int) { label->SetText("Or : 99"); });
@@ -145,12 +146,15 @@ TEST_F(RenderPictureCacheTest, EveryFrameIsTheFullDrawsPicture) {
     if (i == 0) label->SetColor({1, 0.8f, 0.2f, 1});
     if (i == 1) label->SetShadow({0.3f, 0, 0, 0.7f}, {3, -3});
   });
-  Frames("the first item changes", 2, [&](int i) { camera->SetBackgroundColor({0.1f * static_cast<float>(i), 0, 0, 1}); });
+  Frames("the first item changes", 2, [&](int i) {
+    camera->SetBackgroundColor({0.1f * static_cast<float>(i), 0, 0, 1});
+  });
   Frames("a cached item goes away", 4, [&](int i) { monster->gameObject().SetActive(i != 0); });
   Frames("an item comes at the end", 4, [&](int i) {
     if (i == 0) AddImage("toast", {40, 900}, {300, 60}, {1, 1, 1, 0.5f});
   });
-  Frames("the screen fades", 5, [&](int i) { engine::ScreenFade::Set(Color::Black(), 0.2f + 0.1f * static_cast<float>(i)); });
+  Frames("the screen fades", 5,
+         [&](int i) { engine::ScreenFade::Set(Color::Black(), 0.2f + 0.1f * static_cast<float>(i)); });
   Frames("the fade stays", 5, [](int) {});
   EXPECT_GT(stats.cachedItems, 0);
 }

@@ -23,8 +23,8 @@ struct RenderStats {
   int clears = 0;
   int triangles = 0;
   int vertices = 0;
-  int uploads = 0;  // pictures and glyphs sent to the GPU
-  int growths = 0;  // reusable buffers or caches that had to grow (0 on a warm frame)
+  int uploads = 0;      // pictures and glyphs sent to the GPU
+  int growths = 0;      // reusable buffers or caches that had to grow (0 on a warm frame)
   int cachedItems = 0;  // draw items that came with the cached picture (software renderer)
 };
 

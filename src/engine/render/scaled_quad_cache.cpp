@@ -19,7 +19,7 @@ ScaledQuadCache::~ScaledQuadCache() {
 
 uint64_t ScaledQuadCache::Hash(const ScaledQuadKey& key) {
   DrawHash h;
-  h.AddValue(key.texture);
+  h.AddValue(reinterpret_cast<uintptr_t>(key.texture));  // the page itself, by address
   h.AddValue(key.generation);
   h.AddValue(key.width);
   h.AddValue(key.height);
@@ -44,7 +44,8 @@ void ScaledQuadCache::Clear() {
 
 void ScaledQuadCache::Rebuild() {
   std::fill(_table.begin(), _table.end(), -1);
-  for (size_t e = 0; e < _entries.size(); ++e) _table[Lookup(_entries[e].key, Hash(_entries[e].key))] = static_cast<int32_t>(e);
+  for (size_t e = 0; e < _entries.size(); ++e)
+    _table[Lookup(_entries[e].key, Hash(_entries[e].key))] = static_cast<int32_t>(e);
 }
 
 void ScaledQuadCache::Forget(const ScaledQuadKey& key) {

@@ -61,7 +61,7 @@ class ScaledQuadCache {
     int x = 0, y = 0;
     uint32_t usedInFrame = 0;
   };
-  static constexpr size_t kTableSize = kMaxEntries * 2;  // open addressing, at most half full
+  static constexpr size_t kTableSize = kMaxEntries * 2;          // open addressing, at most half full
   size_t Lookup(const ScaledQuadKey& key, uint64_t hash) const;  // the table slot of key, or the empty one for it
   static uint64_t Hash(const ScaledQuadKey& key);
   void Rebuild();

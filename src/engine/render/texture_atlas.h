@@ -41,8 +41,8 @@ struct AtlasEntry {
   int page = -1;
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   uint32_t generation = 0;
-  bool opaque = false;      // every pixel fully opaque
-  bool softAlpha = false;   // some pixel neither opaque nor fully transparent
+  bool opaque = false;     // every pixel fully opaque
+  bool softAlpha = false;  // some pixel neither opaque nor fully transparent
 };
 
 // The pixel format of atlas pages and of the picture. SDL's software renderer has its fast blend,
