@@ -36,13 +36,15 @@ bool BootToTitle(engine::Engine& engine) {
   return false;
 }
 
-void BM_TitleFrameSoftware(benchmark::State& state) {
+// `fullDraw`: the picture cache off, every frame drawn in full (as when everything moves).
+void TitleFrameSoftware(benchmark::State& state, bool fullDraw) {
   engine::Engine engine;
   engine::OffscreenRenderer offscreen;
   if (!offscreen.ok() || !BootToTitle(engine)) {
     state.SkipWithError("could not boot to the title");
     return;
   }
+  offscreen.renderer().SetPictureCache(!fullDraw);
   offscreen.Render(true);  // warm: uploads and glyphs
   uint64_t allocations = 0;
   for (auto _ : state) {
@@ -58,17 +60,22 @@ void BM_TitleFrameSoftware(benchmark::State& state) {
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
+void BM_TitleFrameSoftware(benchmark::State& state) { TitleFrameSoftware(state, false); }
 BENCHMARK(BM_TitleFrameSoftware)->Unit(benchmark::kMillisecond);
+void BM_TitleFrameSoftwareFullDraw(benchmark::State& state) { TitleFrameSoftware(state, true); }
+BENCHMARK(BM_TitleFrameSoftwareFullDraw)->Unit(benchmark::kMillisecond);
 
 // The options screen over the title: framed panels, five pickers, the ribbon. Its frames are laid
 // out of one-pixel slices and fills, so the software renderer copies and fills everything.
-void BM_OptionsScreenFrameSoftware(benchmark::State& state) {
+// `fullDraw`: the picture cache off, every frame drawn in full (as when everything moves).
+void OptionsScreenFrameSoftware(benchmark::State& state, bool fullDraw) {
   engine::Engine engine;
   engine::OffscreenRenderer offscreen;
   if (!offscreen.ok() || !BootToTitle(engine)) {
     state.SkipWithError("could not boot to the title");
     return;
   }
+  offscreen.renderer().SetPictureCache(!fullDraw);
   Zarn::EventDispatcher::global.Send(Zarn::MenuButtonEvent(Zarn::ButtonID::OPTIONS));
   for (int frame = 0; frame < 30; ++frame) engine.Tick(1.0f / 60);
   offscreen.Render(true);
@@ -85,7 +92,10 @@ void BM_OptionsScreenFrameSoftware(benchmark::State& state) {
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
+void BM_OptionsScreenFrameSoftware(benchmark::State& state) { OptionsScreenFrameSoftware(state, false); }
 BENCHMARK(BM_OptionsScreenFrameSoftware)->Unit(benchmark::kMillisecond);
+void BM_OptionsScreenFrameSoftwareFullDraw(benchmark::State& state) { OptionsScreenFrameSoftware(state, true); }
+BENCHMARK(BM_OptionsScreenFrameSoftwareFullDraw)->Unit(benchmark::kMillisecond);
 
 // What an idle title costs per frame: input, UI events, the whole update pass, and a render that
 // finds nothing changed.
