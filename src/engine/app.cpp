@@ -189,7 +189,8 @@ bool App::Impl::StartPlatform() {
 
   const int pictureW = Screen::width(), pictureH = Screen::height();
   if (headless) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, pictureW, pictureH, 32, SDL_PIXELFORMAT_RGBA32);
+    // The renderer's own picture format: presenting into it is a plain copy.
+    surface = SDL_CreateRGBSurfaceWithFormat(0, pictureW, pictureH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface != nullptr) sdl = SDL_CreateSoftwareRenderer(surface);
     if (sdl == nullptr) {
       Log::Error("Could not create the offscreen renderer: {0}", SDL_GetError());
