@@ -502,7 +502,10 @@ void GameStateMap::EnterState(State state) {
     case State::QuestIntro:
       SetVisible(dialogView.get(), true);
       SetVisible(bannerView.get(), false);
-      if (ui != nullptr) ui->SetButtonsVisible(false);
+      if (ui != nullptr) {
+        ui->SetButtonsVisible(false);
+        ui->SetHint(ViewMapUI::HINT_DIALOG);
+      }
       _story.Begin(quest == nullptr ? nullptr : model->IsAlreadyDone ? &quest->done : &quest->intro);
       RefreshDialogView(false);
       if (DialogView* dialog = dialogView.get(); dialog != nullptr && quest != nullptr) {
@@ -517,14 +520,20 @@ void GameStateMap::EnterState(State state) {
         dialog->SetCharacterName(quest->LocalizedCharacterName());
       }
       SetVisible(bannerView.get(), false);
-      if (ui != nullptr) ui->SetButtonsVisible(false);
+      if (ui != nullptr) {
+        ui->SetButtonsVisible(false);
+        ui->SetHint(ViewMapUI::HINT_DIALOG);
+      }
       _game->isMapGoldVisible.Set(false);
       SetVisible(popupQuest.get(), false);
       break;
     case State::LevelIntroDialog:
       SetVisible(dialogView.get(), true);
       SetVisible(bannerView.get(), false);
-      if (ui != nullptr) ui->SetButtonsVisible(false);
+      if (ui != nullptr) {
+        ui->SetButtonsVisible(false);
+        ui->SetHint(ViewMapUI::HINT_DIALOG);
+      }
       RefreshDialogView(false);
       break;
     case State::None:

@@ -18,6 +18,7 @@ class ViewMapUI : public View {
   engine::Handle<LocalizedText> _hint;
   static constexpr const char* HINT_WALK = "MAP_HINT";
   static constexpr const char* HINT_TELEPORT = "MAP_HINT_TELEPORT";
+  static constexpr const char* HINT_DIALOG = "MAP_HINT_DIALOG";
 
   void ShowWaypointSelectButton(bool visible);
   void SetWaypointSelectText(const std::string& text);
