@@ -158,7 +158,7 @@ void BuildPlayerBox(GameObject& hud) {
   GameObject& chara = FullRect(object, "Hero");
   view.charaElements = &chara;
   Box(chara, "Frame", At(PLAYER_X, 640, 240, 240), PARCHMENT, 10);
-  // TODO(art): the heroes' portraits land under Sprites/Heroes/{boy,girl}/avatar.
+  // The heroes' portraits; a missing one leaves a plain brown square rather than nothing.
   for (const char* hero : {"boy", "girl"}) {
     const std::string path = std::string("Sprites/Heroes/") + hero + "/avatar";
     engine::UIImage& avatar = ui::AddImage(chara, hero, At(PLAYER_X, 640, 192, 192), Color::White());

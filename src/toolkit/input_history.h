@@ -1,7 +1,8 @@
 #pragma once
 // The most recent inputs, oldest first, for recognising typed sequences (cheat codes and the
 // like). The game keeps one of 16 entries.
-// TODO(input): nothing pushes to it; the input manager's update is where the game's inputs enter.
+// The game itself pushes nothing yet: a feature that listens for a sequence would push from the
+// input manager's update, where the game's inputs enter.
 #include <initializer_list>
 #include <span>
 
