@@ -6,6 +6,11 @@
 #include "engine/ui/text.h"
 #include "presentation/fx_sprite.h"
 
+void FxManager::Awake() {
+  if (!Register()) return;
+  if (templates == nullptr) FxTemplates::Get();
+}
+
 engine::GameObject* FxManager::Spawn(FxID id, engine::Vec3 position, std::string_view text, engine::GameObject* target,
                                      engine::GameObject* parent) {
   const FxTemplates& record = templates != nullptr ? *templates : FxTemplates::Get();

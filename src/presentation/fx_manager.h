@@ -23,4 +23,8 @@ class FxManager : public Zarn::SingletonBehaviour<FxManager> {
                             engine::GameObject* target = nullptr, engine::GameObject* parent = nullptr);
   // Effects still playing under this object.
   int activeCount() const;
+
+ protected:
+  // Reads the shipped templates with the screen, not at the first blow of a fight.
+  void Awake() override;
 };
