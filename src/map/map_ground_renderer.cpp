@@ -58,6 +58,45 @@ void Stamp(engine::Image& sheet, int tx, int ty, const engine::Image& piece) {
   }
 }
 
+// Frays the tile's sides in `edges` into `other` (the ground across them): 2 × 2 blocks of art
+// pixels, taken over with a chance that falls from a half at the border to nothing four
+// blocks in. The tile on the far side does the same, so the border is a ragged mix of both.
+void FrayEdges(engine::Image& sheet, int tx, int ty, const engine::Image& other, uint8_t edges, int variant) {
+  constexpr int BLOCK = 2, BLOCKS = TILE / BLOCK, DEPTH = 4;
+  const int left = tx * CELL_PX + 1, top = ty * CELL_PX + 1;
+  const auto& src = other.rgba();
+  auto& dst = sheet.rgba();
+  for (int by = 0; by < BLOCKS; ++by) {
+    for (int bx = 0; bx < BLOCKS; ++bx) {
+      int depth = DEPTH;  // blocks from the nearest frayed side (rows count from the top)
+      if (edges & MapGroundRenderer::JOIN_UP) depth = std::min(depth, by);
+      if (edges & MapGroundRenderer::JOIN_DOWN) depth = std::min(depth, BLOCKS - 1 - by);
+      if (edges & MapGroundRenderer::JOIN_LEFT) depth = std::min(depth, bx);
+      if (edges & MapGroundRenderer::JOIN_RIGHT) depth = std::min(depth, BLOCKS - 1 - bx);
+      if (depth >= DEPTH) continue;
+      uint32_t h = static_cast<uint32_t>(bx * 7919 + by * 104729 + variant * 1299709 + edges * 15485863);
+      h ^= h >> 13;
+      h *= 0x5bd1e995u;
+      h ^= h >> 15;
+      if (static_cast<int>(h % (2 * DEPTH)) >= DEPTH - depth) continue;  // a half at the border
+      for (int y = by * BLOCK; y < (by + 1) * BLOCK && y < other.height(); ++y) {
+        for (int x = bx * BLOCK; x < (bx + 1) * BLOCK && x < other.width(); ++x) {
+          const uint8_t* p = &src[(static_cast<size_t>(y) * other.width() + x) * 4];
+          for (int dy = 0; dy < SCALE; ++dy) {
+            const size_t row = static_cast<size_t>(top + y * SCALE + dy);
+            for (int dx = 0; dx < SCALE; ++dx) {
+              const size_t column = static_cast<size_t>(left + x * SCALE + dx);
+              uint8_t* q = &dst[(row * static_cast<size_t>(sheet.width()) + column) * 4];
+              for (int c = 0; c < 3; ++c) q[c] = p[c];
+              q[3] = 255;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // Copies the tile's outer pixels into its ring.
 void Extrude(engine::Image& sheet, int tx, int ty) {
   auto& px = sheet.rgba();
@@ -124,11 +163,23 @@ bool MapGroundRenderer::IsRoad(engine::Vec2Int tile) const {
   return c != nullptr && c->road;
 }
 
-int MapGroundRenderer::EntryFor(BiomeID biome, int variant) {
+int MapGroundRenderer::EntryAt(engine::Vec2Int tile) const {
+  const Cell* c = CellAt(tile);
+  return c != nullptr ? c->entry : -1;
+}
+
+uint8_t MapGroundRenderer::BiomeEdgesAt(engine::Vec2Int tile) const {
+  const Cell* c = CellAt(tile);
+  return c != nullptr ? c->edges : 0;
+}
+
+int MapGroundRenderer::EntryFor(BiomeID biome, int variant, BiomeID other, uint8_t edges) {
+  if (edges == 0) other = biome;
   for (size_t i = 0; i < _entries.size(); ++i) {
-    if (_entries[i].biome == biome && _entries[i].variant == variant) return static_cast<int>(i);
+    const Entry& e = _entries[i];
+    if (e.biome == biome && e.variant == variant && e.other == other && e.edges == edges) return static_cast<int>(i);
   }
-  _entries.push_back({biome, variant});
+  _entries.push_back({biome, variant, other, edges});
   return static_cast<int>(_entries.size()) - 1;
 }
 
@@ -142,7 +193,8 @@ void MapGroundRenderer::Build(const MapGraph& graph) {
     for (int x = _min.x; x < _max.x; ++x) {
       if (const MapRegionRecord* region = graph.RegionAt({x, y})) {
         _biomes[Index({x, y})] = region->biome;
-        CellAt({x, y})->entry = static_cast<int16_t>(EntryFor(region->biome, VariantAt(x, y)));
+        Cell* c = CellAt({x, y});
+        c->variant = static_cast<int8_t>(VariantAt(x, y));  // the entry is chosen once the roads are known
       }
     }
   }
@@ -173,10 +225,29 @@ void MapGroundRenderer::Build(const MapGraph& graph) {
       }
     }
   }
+  // Each tile: its ground or road piece, frayed on the sides where another biome's region lies.
   for (int y = _min.y; y < _max.y; ++y) {
     for (int x = _min.x; x < _max.x; ++x) {
       Cell* c = CellAt({x, y});
-      if (c->road) c->entry = static_cast<int16_t>(EntryFor(_biomes[Index({x, y})], 16 + c->joins));
+      if (c->variant < 0 && !c->road) continue;
+      const BiomeID biome = _biomes[Index({x, y})];
+      BiomeID other = biome;
+      c->edges = 0;
+      const struct {
+        engine::Vec2Int step;
+        uint8_t side;
+      } sides[] = {{{0, 1}, JOIN_UP}, {{0, -1}, JOIN_DOWN}, {{-1, 0}, JOIN_LEFT}, {{1, 0}, JOIN_RIGHT}};
+      for (const auto& s : sides) {
+        const engine::Vec2Int n{x + s.step.x, y + s.step.y};
+        const Cell* nc = CellAt(n);
+        if (nc == nullptr || nc->variant < 0) continue;
+        const BiomeID across = _biomes[Index(n)];
+        if (across == biome) continue;
+        if (other == biome) other = across;  // a tile frays into one neighbour land at most
+        if (across == other) c->edges |= s.side;
+      }
+      const int variant = c->road ? 16 + c->joins : std::max<int>(c->variant, 0);
+      c->entry = static_cast<int16_t>(EntryFor(biome, variant, other, c->edges));
     }
   }
   ComposeSheet();
@@ -193,6 +264,11 @@ void MapGroundRenderer::ComposeSheet() {
     const engine::Image* ground = MapSprites::Picture(ArtPath(e.biome, "ground_" + std::to_string(variant)));
     if (ground == nullptr) ground = MapSprites::Picture(ArtPath(BiomeID::Village, "ground_0"));
     if (ground != nullptr) Stamp(sheet, tx, ty, *ground);
+    if (e.edges != 0) {
+      if (const engine::Image* across = MapSprites::Picture(ArtPath(e.other, "ground_0"))) {
+        FrayEdges(sheet, tx, ty, *across, e.edges, variant);
+      }
+    }
     if (e.variant < 16) continue;
     const int joins = e.variant - 16;
     auto piece = [&](const char* name) {

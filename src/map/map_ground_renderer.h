@@ -1,7 +1,9 @@
 #pragma once
 // The map's ground: one tile per cell of every biome region (a few variants of the biome's
 // ground, scattered), and the road along every link between waypoints, its pieces joined
-// where the road goes on. All tiles come from one picture composed when the map is built, and
+// where the road goes on. Where two biomes meet, the tiles on both sides of the border take
+// ragged blocks of the other ground, so the lands fray into each other instead of meeting on a
+// ruler-straight line. All tiles come from one picture composed when the map is built, and
 // only the tiles the camera sees are drawn.
 #include <cstdint>
 #include <vector>
@@ -24,6 +26,10 @@ class MapGroundRenderer : public engine::WorldRenderer {
   uint8_t JoinsAt(engine::Vec2Int tile) const;
   bool IsRoad(engine::Vec2Int tile) const;
   int tileCount() const { return static_cast<int>(_cells.size()); }
+  // The sheet entry a tile shows (-1: none), and the sides of it that meet another biome (Join
+  // bits), for tests and tools.
+  int EntryAt(engine::Vec2Int tile) const;
+  uint8_t BiomeEdgesAt(engine::Vec2Int tile) const;
   // Sheet entries in use (ground variants and road pieces).
   int sheetEntries() const { return static_cast<int>(_entries.size()); }
 
@@ -39,17 +45,21 @@ class MapGroundRenderer : public engine::WorldRenderer {
   struct Cell {
     int16_t entry = -1;  // sheet entry, -1: nothing
     uint8_t joins = 0;
+    uint8_t edges = 0;    // sides meeting another biome
+    int8_t variant = -1;  // ground variant; -1 outside every region
     bool road = false;
   };
   struct Entry {
     BiomeID biome;
-    int variant;  // 0..2 ground, or 16 + joins for a road piece
+    int variant;    // 0..2 ground, or 16 + joins for a road piece
+    BiomeID other;  // the biome across the edges
+    uint8_t edges;  // sides (Join bits) that meet `other`; 0 inside a region
   };
 
   size_t Index(engine::Vec2Int tile) const;  // of a tile inside the bounds
   Cell* CellAt(engine::Vec2Int tile);
   const Cell* CellAt(engine::Vec2Int tile) const;
-  int EntryFor(BiomeID biome, int variant);
+  int EntryFor(BiomeID biome, int variant, BiomeID other, uint8_t edges);
   void ComposeSheet();
 
   engine::Vec2Int _min, _max;  // tiles covered, max exclusive
