@@ -83,9 +83,10 @@ void FrayEdges(engine::Image& sheet, int tx, int ty, const engine::Image& other,
         for (int x = bx * BLOCK; x < (bx + 1) * BLOCK && x < other.width(); ++x) {
           const uint8_t* p = &src[(static_cast<size_t>(y) * other.width() + x) * 4];
           for (int dy = 0; dy < SCALE; ++dy) {
-            const size_t row = static_cast<size_t>(top + y * SCALE + dy);
+            const size_t row = static_cast<size_t>(top) + static_cast<size_t>(y) * SCALE + static_cast<size_t>(dy);
             for (int dx = 0; dx < SCALE; ++dx) {
-              const size_t column = static_cast<size_t>(left + x * SCALE + dx);
+              const size_t column =
+                  static_cast<size_t>(left) + static_cast<size_t>(x) * SCALE + static_cast<size_t>(dx);
               uint8_t* q = &dst[(row * static_cast<size_t>(sheet.width()) + column) * 4];
               for (int c = 0; c < 3; ++c) q[c] = p[c];
               q[3] = 255;
