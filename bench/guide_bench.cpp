@@ -3,40 +3,20 @@
 // sprites loaded); and the level screen built whole, for scale.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "app/game_tutorial_view.h"
+#include "bench_boot.h"
 #include "content/level_prefabs.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/localization.h"
-#include "engine/scene.h"
-#include "engine/storage.h"
 #include "game/game.h"
-#include "scenes/game_scenes.h"
 #include "scenes/tutorial_screen.h"
 #include "toolkit/ui_builder.h"
 
 namespace {
 
-bool Boot(engine::Engine& engine) {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "gridbound-bench-guide";
-  std::filesystem::remove_all(data);
-  engine::Storage::SetDataFolder(data.string());
-  engine::Localization::Init();
-  RegisterGameScenes();
-  if (engine::SceneManager::LoadScene("Boot") == nullptr) return false;
-  for (int frame = 0; frame < 60; ++frame) {
-    engine.Tick(1.0f / 60);
-    Game* game = Game::Get();
-    if (game != nullptr && game->isRunning()) return true;
-  }
-  return false;
-}
-
 void BM_LevelGuideBuild(benchmark::State& state) {
   engine::Engine engine;
-  if (!Boot(engine)) {
+  if (BootBenchGame(engine, "gridbound-bench-guide") == nullptr) {
     state.SkipWithError("the game did not boot");
     return;
   }
@@ -54,7 +34,7 @@ BENCHMARK(BM_LevelGuideBuild)->Unit(benchmark::kMillisecond);
 
 void BM_LevelScreenBuild(benchmark::State& state) {
   engine::Engine engine;
-  if (!Boot(engine) || LevelPrefabs::Get() == nullptr) {
+  if (BootBenchGame(engine, "gridbound-bench-guide") == nullptr || LevelPrefabs::Get() == nullptr) {
     state.SkipWithError("the game did not boot");
     return;
   }

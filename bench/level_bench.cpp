@@ -15,13 +15,11 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "bench_boot.h"
 #include "engine/engine.h"
 #include "engine/image.h"
-#include "engine/localization.h"
 #include "engine/render/renderer.h"
 #include "engine/resources.h"
-#include "engine/scene.h"
-#include "engine/storage.h"
 #include "engine/ui/canvas.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/game_events.h"
@@ -30,7 +28,6 @@
 #include "level/level_grid_rules.h"
 #include "presentation/fx_manager.h"
 #include "puzzle/sprite_grid_view.h"
-#include "scenes/game_scenes.h"
 
 namespace {
 
@@ -150,18 +147,8 @@ std::string BenchAssets() {
 
 // Boots the game and enters the 20 × 20 level.
 GameStateLevel* EnterBenchLevel(engine::Engine& engine) {
-  const fs::path data = fs::temp_directory_path() / "gridbound-bench-level";
-  fs::remove_all(data);
-  engine::Storage::SetDataFolder(data.string());
   engine::Resources::SetRoot(BenchAssets());
-  engine::Localization::Init();
-  RegisterGameScenes();
-  if (engine::SceneManager::LoadScene("Boot") == nullptr) return nullptr;
-  Game* game = nullptr;
-  for (int frame = 0; frame < 60 && (game == nullptr || !game->isRunning()); ++frame) {
-    engine.Tick(1.0f / 60);
-    game = Game::Get();
-  }
+  Game* game = BootBenchGame(engine, "gridbound-bench-level");
   if (game == nullptr) return nullptr;
   auto* level = static_cast<GameStateLevel*>(game->states.GetState(Game::StateID::LEVEL));
   game->states.Play(Game::StateID::LEVEL, GameStateLevelInputs(5, "20x20_bench", false, BiomeID::Cave, nullptr, false));

@@ -3,15 +3,11 @@
 // from the map to a level.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "alloc_counter.h"
+#include "bench_boot.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
-#include "engine/localization.h"
 #include "engine/render/renderer.h"
-#include "engine/scene.h"
-#include "engine/storage.h"
 #include "game/game.h"
 #include "level/game_state_level_inputs.h"
 #include "map/game_state_map.h"
@@ -19,24 +15,13 @@
 #include "map/waypoint.h"
 #include "map/waypoint_links.h"
 #include "presentation/view.h"
-#include "scenes/game_scenes.h"
 
 namespace {
 
 // Boots the game's scenes, starts a game with every level done (the whole map walkable) and
 // plays the map.
 Game* BootToMap(engine::Engine& engine) {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "gridbound-bench-map";
-  std::filesystem::remove_all(data);
-  engine::Storage::SetDataFolder(data.string());
-  engine::Localization::Init();
-  RegisterGameScenes();
-  if (engine::SceneManager::LoadScene("Boot") == nullptr) return nullptr;
-  Game* game = nullptr;
-  for (int frame = 0; frame < 60 && (game == nullptr || !game->isRunning()); ++frame) {
-    engine.Tick(1.0f / 60);
-    game = Game::Get();
-  }
+  Game* game = BootBenchGame(engine, "gridbound-bench-map");
   if (game == nullptr) return nullptr;
   game->save.SetGender(Gender::Man);
   if (game->levelDescriptions) {

@@ -2,38 +2,23 @@
 // 1920×1080, and one idle frame (engine tick with nothing to redraw), with their allocations.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "alloc_counter.h"
+#include "bench_boot.h"
 #include "engine/engine.h"
 #include "engine/input/sdl_input.h"
-#include "engine/localization.h"
 #include "engine/redraw.h"
 #include "engine/render/renderer.h"
-#include "engine/scene.h"
-#include "engine/storage.h"
 #include "engine/ui/event_system.h"
 #include "foundation/event_dispatcher.h"
 #include "foundation/game_events.h"
 #include "game/game.h"
-#include "scenes/game_scenes.h"
 
 namespace {
 
 // Boots the game's scenes until the title is the current state.
 bool BootToTitle(engine::Engine& engine) {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "gridbound-bench-title";
-  std::filesystem::remove_all(data);
-  engine::Storage::SetDataFolder(data.string());
-  engine::Localization::Init();
-  RegisterGameScenes();
-  if (engine::SceneManager::LoadScene("Boot") == nullptr) return false;
-  for (int frame = 0; frame < 60; ++frame) {
-    engine.Tick(1.0f / 60);
-    Game* game = Game::Get();
-    if (game != nullptr && game->states.GetCurrentState() == game->states.GetState(Game::StateID::TITLE)) return true;
-  }
-  return false;
+  Game* game = BootBenchGame(engine, "gridbound-bench-title");
+  return game != nullptr && game->states.GetCurrentState() == game->states.GetState(Game::StateID::TITLE);
 }
 
 // `fullDraw`: the picture cache off, every frame drawn in full (as when everything moves).
