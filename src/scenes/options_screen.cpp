@@ -119,7 +119,7 @@ OptionsView& BuildOptionsScreen(engine::GameObject& parent) {
   auto& menu = menuObject.AddComponent<Zarn::Menu>();
   menu.vertical = true;
   menu.loop = true;
-  struct RowSpec {
+  struct PickerRow {
     OptionsView::Row row;
     const char* name;
     const char* key;
@@ -127,7 +127,7 @@ OptionsView& BuildOptionsScreen(engine::GameObject& parent) {
     bool loop;
   };
   // The sound level stops at 0 % and 100 %; the short lists wrap.
-  const RowSpec specs[] = {
+  const PickerRow pickers[] = {
       {OptionsView::SOUND, "Sound", "OPTIONS_SOUND", false, false},
       {OptionsView::LANGUAGE, "Language", "OPTIONS_LANGUAGE", false, true},
       {OptionsView::CONTROLS, "Controls", "OPTIONS_CONTROLS", true, true},
@@ -135,8 +135,8 @@ OptionsView& BuildOptionsScreen(engine::GameObject& parent) {
       {OptionsView::ZEN, "Zen", "OPTIONS_ZEN", true, true},
   };
   float y = 290;
-  for (const RowSpec& spec : specs) {
-    view.rows[spec.row] = &AddPickerRow(menuObject, spec.name, spec.key, y, spec.localize, spec.loop);
+  for (const PickerRow& picker : pickers) {
+    view.rows[picker.row] = &AddPickerRow(menuObject, picker.name, picker.key, y, picker.localize, picker.loop);
     y -= 104;
   }
   view.buttonAchievements = &screens::AddTranslatedButton(
