@@ -1,5 +1,4 @@
 #include "app/ending_view.h"
-#include "app/page_counter.h"
 #include "app/page_navigation.h"
 #include "app/story_page.h"
 #include "game/game.h"
@@ -30,18 +29,7 @@ void BuildStory(engine::GameObject& canvas, EndingView& view) {
                       screens::Sprite("Sprites/Ui/logo"), true);
   view.story = &pages;
 
-  ui::TextStyle hint;
-  hint.size = 30;
-  hint.color = ui::palette::Muted;
-  hint.alignment = engine::TextAnchor::MiddleRight;
-  screens::AddTranslated(story, "Hint", {{1, 0}, {1, 0}, {1, 0}, {-40, 30}, {1200, 50}}, "ENDING_STORY_HINT", hint);
-  ui::TextStyle counter = hint;
-  counter.alignment = engine::TextAnchor::MiddleLeft;
-  counter.color = ui::palette::Accent;
-  counter.face = engine::FontFace::Bold;
-  engine::UIText& count =
-      ui::AddText(story, "Page Counter", {{0, 0}, {0, 0}, {0, 0}, {40, 30}, {300, 50}}, "", counter);
-  count.gameObject().AddComponent<PageCounter>().pages = &pages;
+  screens::AddStoryFooter(story, "ENDING_STORY_HINT", pages);
 }
 
 void BuildCredits(engine::GameObject& canvas, EndingView& view) {

@@ -1,6 +1,5 @@
 #include "app/gender_choice.h"
 #include "app/hero_view.h"
-#include "app/page_counter.h"
 #include "app/page_navigation.h"
 #include "app/view_intro.h"
 #include "game/game.h"
@@ -42,18 +41,7 @@ engine::GameObject& BuildStory(engine::GameObject& canvas, ViewIntro& view) {
   screens::AddStoryPage(pagesObject, "Road", "Sprites/Biomes/Plain/background", "INTRO_STORY_5");
   view.story = &pages;
 
-  ui::TextStyle hint;
-  hint.size = 30;
-  hint.color = ui::palette::Muted;
-  hint.alignment = engine::TextAnchor::MiddleRight;
-  screens::AddTranslated(story, "Hint", {{1, 0}, {1, 0}, {1, 0}, {-40, 30}, {1200, 50}}, "STORY_HINT", hint);
-  ui::TextStyle counter = hint;
-  counter.alignment = engine::TextAnchor::MiddleLeft;
-  counter.color = ui::palette::Accent;
-  counter.face = engine::FontFace::Bold;
-  engine::UIText& count =
-      ui::AddText(story, "Page Counter", {{0, 0}, {0, 0}, {0, 0}, {40, 30}, {300, 50}}, "", counter);
-  count.gameObject().AddComponent<PageCounter>().pages = &pages;
+  screens::AddStoryFooter(story, "STORY_HINT", pages);
   return story;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/page_counter.h"
 #include "engine/render/sprite_library.h"
 #include "engine/resources.h"
 #include "presentation/localized_text.h"
@@ -151,6 +152,21 @@ engine::GameObject& AddStoryFrame(engine::GameObject& page) {
 }
 
 }  // namespace
+
+void AddStoryFooter(engine::GameObject& story, std::string_view hintKey, PageNavigation& pages) {
+  ui::TextStyle hint;
+  hint.size = 30;
+  hint.color = ui::palette::Muted;
+  hint.alignment = engine::TextAnchor::MiddleRight;
+  AddTranslated(story, "Hint", {{1, 0}, {1, 0}, {1, 0}, {-40, 30}, {1200, 50}}, hintKey, hint);
+  ui::TextStyle counter = hint;
+  counter.alignment = engine::TextAnchor::MiddleLeft;
+  counter.color = ui::palette::Accent;
+  counter.face = engine::FontFace::Bold;
+  engine::UIText& count =
+      ui::AddText(story, "Page Counter", {{0, 0}, {0, 0}, {0, 0}, {40, 30}, {300, 50}}, "", counter);
+  count.gameObject().AddComponent<PageCounter>().pages = &pages;
+}
 
 engine::GameObject& AddStoryPageFrame(engine::GameObject& pages, std::string name, std::string_view textKey,
                                       engine::GameObject*& frame) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/page_navigation.h"
 #include "engine/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -49,6 +50,10 @@ engine::GameObject& AddStoryPage(engine::GameObject& pages, std::string name, st
 // A story page whose picture is built by `picture` inside the frame.
 engine::GameObject& AddStoryPageFrame(engine::GameObject& pages, std::string name, std::string_view textKey,
                                       engine::GameObject*& frame);
+
+// Along the bottom of a story screen: the translated hint `hintKey` on the right and the page
+// counter of `pages` ("2 / 5") on the left.
+void AddStoryFooter(engine::GameObject& story, std::string_view hintKey, PageNavigation& pages);
 
 // The credits: the team and the free software the game stands on, with their licences.
 void BuildCreditsContent(engine::GameObject& parent);
