@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "render_counters.h"
 
 namespace {
 
@@ -104,19 +105,7 @@ void OffscreenLevelFrame(benchmark::State& state, bool fullDraw) {
   engine.Tick(1.0f / 60.0f);
   offscreen.Render(true);  // warm: uploads and glyphs
   offscreen.Render(true);
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    AllocScope scope;
-    offscreen.Render(true);
-    allocations += scope.allocations();
-  }
-  state.counters["drawCalls"] = offscreen.stats().drawCalls;
-  state.counters["triangles"] = offscreen.stats().triangles;
-  state.counters["sdlGeometry"] = offscreen.stats().geometryCalls;
-  state.counters["sdlFills"] = offscreen.stats().fillCalls;
-  state.counters["sdlCopies"] = offscreen.stats().copyCalls;
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  MeasureRenders(state, offscreen);
 }
 void BM_OffscreenLevelFrame(benchmark::State& state) { OffscreenLevelFrame(state, false); }
 BENCHMARK(BM_OffscreenLevelFrame)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "map/waypoint.h"
 #include "map/waypoint_links.h"
 #include "presentation/view.h"
+#include "render_counters.h"
 
 namespace {
 
@@ -101,12 +102,7 @@ void BM_MapFrameCameraMovingSoftware(benchmark::State& state) {
     if (camera != nullptr) travelled = std::max(travelled, std::abs(camera->transform().position().x - startX));
   }
   state.counters["cameraTravel"] = travelled;
-  state.counters["drawCalls"] = offscreen.stats().drawCalls;
-  state.counters["sdlGeometry"] = offscreen.stats().geometryCalls;
-  state.counters["sdlCopies"] = offscreen.stats().copyCalls;
-  state.counters["triangles"] = offscreen.stats().triangles;
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  ReportRenderCounters(state, offscreen, allocations);
 }
 BENCHMARK(BM_MapFrameCameraMovingSoftware)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include "foundation/event_dispatcher.h"
 #include "foundation/game_events.h"
 #include "game/game.h"
+#include "render_counters.h"
 
 namespace {
 
@@ -31,19 +32,7 @@ void TitleFrameSoftware(benchmark::State& state, bool fullDraw) {
   }
   offscreen.renderer().SetPictureCache(!fullDraw);
   offscreen.Render(true);  // warm: uploads and glyphs
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    AllocScope scope;
-    offscreen.Render(true);
-    allocations += scope.allocations();
-  }
-  state.counters["drawCalls"] = offscreen.stats().drawCalls;
-  state.counters["triangles"] = offscreen.stats().triangles;
-  state.counters["sdlGeometry"] = offscreen.stats().geometryCalls;
-  state.counters["sdlFills"] = offscreen.stats().fillCalls;
-  state.counters["sdlCopies"] = offscreen.stats().copyCalls;
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  MeasureRenders(state, offscreen);
 }
 void BM_TitleFrameSoftware(benchmark::State& state) { TitleFrameSoftware(state, false); }
 BENCHMARK(BM_TitleFrameSoftware)->Unit(benchmark::kMillisecond);
@@ -64,18 +53,7 @@ void OptionsScreenFrameSoftware(benchmark::State& state, bool fullDraw) {
   Zarn::EventDispatcher::global.Send(Zarn::MenuButtonEvent(Zarn::ButtonID::OPTIONS));
   for (int frame = 0; frame < 30; ++frame) engine.Tick(1.0f / 60);
   offscreen.Render(true);
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    AllocScope scope;
-    offscreen.Render(true);
-    allocations += scope.allocations();
-  }
-  state.counters["drawCalls"] = offscreen.stats().drawCalls;
-  state.counters["sdlGeometry"] = offscreen.stats().geometryCalls;
-  state.counters["sdlFills"] = offscreen.stats().fillCalls;
-  state.counters["sdlCopies"] = offscreen.stats().copyCalls;
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  MeasureRenders(state, offscreen);
 }
 void BM_OptionsScreenFrameSoftware(benchmark::State& state) { OptionsScreenFrameSoftware(state, false); }
 BENCHMARK(BM_OptionsScreenFrameSoftware)->Unit(benchmark::kMillisecond);
