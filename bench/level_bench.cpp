@@ -159,6 +159,21 @@ GameStateLevel* EnterBenchLevel(engine::Engine& engine) {
   return nullptr;
 }
 
+// The level frames' counters: the last frame's SDL calls, and per frame the items taken from
+// the picture cache and the allocations.
+void ReportLevelFrames(benchmark::State& state, const engine::OffscreenRenderer& offscreen, uint64_t allocations,
+                       int64_t cachedItems) {
+  const engine::RenderStats& stats = offscreen.stats();
+  const auto perFrame = [&](double total) {
+    return benchmark::Counter(total / static_cast<double>(state.iterations()));
+  };
+  state.counters["fills"] = stats.fillCalls;
+  state.counters["copies"] = stats.copyCalls;
+  state.counters["geometry"] = stats.geometryCalls;
+  state.counters["cachedItems"] = perFrame(static_cast<double>(cachedItems));
+  state.counters["allocs/frame"] = perFrame(static_cast<double>(allocations));
+}
+
 // `fullDraw`: every frame drawn in full (the picture cache off), as when everything moves.
 void LevelFrame20x20ThreeMonsters(benchmark::State& state, bool fullDraw) {
   engine::LogCapture quiet;
@@ -185,14 +200,7 @@ void LevelFrame20x20ThreeMonsters(benchmark::State& state, bool fullDraw) {
     // The player keeps full life: a level that ended would draw something else.
     level->fight().SetPlayerLife(level->fight().maxLife());
   }
-  const engine::RenderStats& stats = offscreen.renderer().stats();
-  state.counters["fills"] = stats.fillCalls;
-  state.counters["copies"] = stats.copyCalls;
-  state.counters["geometry"] = stats.geometryCalls;
-  state.counters["cachedItems"] =
-      benchmark::Counter(static_cast<double>(cachedItems) / static_cast<double>(state.iterations()));
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  ReportLevelFrames(state, offscreen, allocations, cachedItems);
   engine::Resources::SetRoot(GameAssets());
 }
 
@@ -247,16 +255,9 @@ void LevelFrameWithItems(benchmark::State& state, bool fullDraw) {
     cachedItems += offscreen.stats().cachedItems;
     level->fight().SetPlayerLife(level->fight().maxLife());
   }
-  const engine::RenderStats& stats = offscreen.renderer().stats();
-  state.counters["fills"] = stats.fillCalls;
-  state.counters["copies"] = stats.copyCalls;
-  state.counters["geometry"] = stats.geometryCalls;
+  ReportLevelFrames(state, offscreen, allocations, cachedItems);
   state.counters["drops"] = static_cast<double>(level->items().activeDrops().size());
   state.counters["spawns"] = static_cast<double>(spawns);
-  state.counters["cachedItems"] =
-      benchmark::Counter(static_cast<double>(cachedItems) / static_cast<double>(state.iterations()));
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   if (inventory) level->UseItem(-1);
   engine::Resources::SetRoot(GameAssets());
 }
@@ -286,18 +287,15 @@ void LevelFramePaused(benchmark::State& state, bool fullDraw) {
     return;
   }
   uint64_t allocations = 0;
+  int64_t cachedItems = 0;
   for (auto _ : state) {
     AllocScope scope;
     engine.Tick(1.0f / 60);
     offscreen.Render(true);
     allocations += scope.allocations();
+    cachedItems += offscreen.stats().cachedItems;
   }
-  const engine::RenderStats& stats = offscreen.renderer().stats();
-  state.counters["fills"] = stats.fillCalls;
-  state.counters["copies"] = stats.copyCalls;
-  state.counters["cachedItems"] = stats.cachedItems;
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  ReportLevelFrames(state, offscreen, allocations, cachedItems);
   engine::Resources::SetRoot(GameAssets());
 }
 void BM_LevelFramePaused(benchmark::State& state) { LevelFramePaused(state, false); }
