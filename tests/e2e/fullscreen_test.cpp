@@ -20,31 +20,19 @@ constexpr int SCREEN_HEIGHT = 768;
 // A bare X server (no window manager) for one test.
 class BareXServer {
  public:
+  // Two servers started at once with -displayfd may race for one display number, and the loser
+  // dies: a server is taken only once it answers, and a lost race is run again.
   BareXServer() {
     if (!std::filesystem::exists("/usr/bin/Xvfb")) return;
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    _pid = fork();
-    if (_pid == 0) {
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      const std::string screen = std::to_string(SCREEN_WIDTH) + "x" + std::to_string(SCREEN_HEIGHT) + "x24";
-      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    char buffer[32] = {};
-    ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    if (n > 0) display = ":" + std::string(buffer, static_cast<size_t>(n)).substr(0, std::string(buffer).find('\n'));
-  }
-  ~BareXServer() {
-    if (_pid > 0) {
-      kill(_pid, SIGTERM);
-      waitpid(_pid, nullptr, 0);
+    for (int attempt = 0; attempt < 5 && display.empty(); ++attempt) {
+      if (attempt > 0) usleep(static_cast<useconds_t>(50000 * attempt + (getpid() % 7) * 10000));
+      Start();
+      if (!display.empty() && Answers()) return;
+      Stop();
+      display.clear();
     }
   }
+  ~BareXServer() { Stop(); }
   bool running() const { return !display.empty(); }
 
   // Output of an X client run against this server.
@@ -80,6 +68,38 @@ class BareXServer {
   std::string display;
 
  private:
+  void Start() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    _pid = fork();
+    if (_pid == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      const std::string screen = std::to_string(SCREEN_WIDTH) + "x" + std::to_string(SCREEN_HEIGHT) + "x24";
+      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char buffer[32] = {};
+    ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    if (n > 0) display = ":" + std::string(buffer, static_cast<size_t>(n)).substr(0, std::string(buffer).find('\n'));
+  }
+  // The server still runs and shows its screen at the size asked for.
+  bool Answers() const {
+    if (_pid <= 0 || waitpid(_pid, nullptr, WNOHANG) != 0) return false;
+    return Run("xdotool getdisplaygeometry").find(std::to_string(SCREEN_WIDTH) + " " + std::to_string(SCREEN_HEIGHT)) !=
+           std::string::npos;
+  }
+  void Stop() {
+    if (_pid > 0) {
+      kill(_pid, SIGTERM);
+      waitpid(_pid, nullptr, 0);
+    }
+    _pid = -1;
+  }
+
   pid_t _pid = -1;
 };
 
