@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -141,4 +142,17 @@ GameRun RunGame(const std::vector<std::string>& args, const RunOptions& options)
   std::istringstream in(run.output);
   for (std::string line; std::getline(in, line);) run.lines.push_back(line);
   return run;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int CountLines(const GameRun& run, const std::string& fragment) {
+  int n = 0;
+  for (const auto& line : run.lines) n += line.find(fragment) != std::string::npos ? 1 : 0;
+  return n;
 }

@@ -35,6 +35,10 @@ GameRun RunGame(const std::vector<std::string>& args, const RunOptions& options 
 // A fresh, empty temporary folder for this test, this process's own.
 std::string TempFolder(const std::string& name);
 
+// The whole file, or "" when it cannot be read.
+std::string ReadFile(const std::string& path);
+// How many lines of the run contain `fragment`.
+int CountLines(const GameRun& run, const std::string& fragment);
 // Index of the first line at or after `from` that contains `fragment`, or -1.
 int FindLine(const GameRun& run, const std::string& fragment, int from = 0);
 // Index of the last line that contains `fragment`, or -1.

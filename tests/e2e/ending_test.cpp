@@ -14,20 +14,7 @@ namespace {
 const std::string ASSETS = GRIDBOUND_ASSETS_DIR;
 constexpr const char* LAST_LEVEL = "20x20_victory";
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 nlohmann::json ReadJson(const std::string& path) { return nlohmann::json::parse(ReadFile(path)); }
-
-int CountLines(const GameRun& run, const std::string& fragment) {
-  int n = 0;
-  for (const auto& line : run.lines) n += line.find(fragment) != std::string::npos ? 1 : 0;
-  return n;
-}
 
 // The map's waypoints in list order, as the game reads them.
 std::vector<nlohmann::json> Waypoints() {

@@ -2,25 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e_support.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int CountLines(const GameRun& run, const std::string& fragment) {
-  int n = 0;
-  for (const auto& line : run.lines) n += line.find(fragment) != std::string::npos ? 1 : 0;
-  return n;
-}
 
 TEST(Level, TheCoinIsSolvedWithKeysAndMouseAndTheSaveMarksItDone) {
   const std::string dir = TempFolder("solve-coin");

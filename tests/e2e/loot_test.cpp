@@ -9,12 +9,6 @@
 
 namespace {
 
-int CountLines(const GameRun& run, const std::string& fragment) {
-  int n = 0;
-  for (const auto& line : run.lines) n += line.find(fragment) != std::string::npos ? 1 : 0;
-  return n;
-}
-
 // Seed 3 makes the level's first roll drop a half heart on row 0; the script finds that row,
 // opens the inventory and uses it (see the script's notes).
 TEST(Items, ADroppedItemIsLootedByFindingItsLineAndUsedFromTheInventory) {

@@ -1,25 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e_support.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int CountLines(const GameRun& run, const std::string& fragment) {
-  int n = 0;
-  for (const auto& line : run.lines) n += line.find(fragment) != std::string::npos ? 1 : 0;
-  return n;
-}
 
 // A new game walks to the first level and wins it; the level after it is then walkable (the
 // hero walks there and plays it); the save keeps where he stands, and a restarted game continues

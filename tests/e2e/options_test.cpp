@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "e2e_support.h"
 #include "engine/image.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Pixels that differ between two pictures of one size (-1 when they cannot be compared).
 int DifferentPixels(const std::string& a, const std::string& b) {

@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "e2e_support.h"
 #include "engine/image.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The selected menu button's colour (the UI builder's "selected" tint), within rounding.
 bool IsSelectedButtonColour(const engine::Image& image, int x, int yFromTop) {
