@@ -11,6 +11,7 @@
 #include "level/game_state_level.h"
 #include "level/inventory_view.h"
 #include "level/monster_box_view.h"
+#include "level_cells.h"
 #include "persistence/achievements.h"
 #include "puzzle/sprite_grid_view.h"
 #include "scenes/game_scenes.h"
@@ -59,15 +60,7 @@ class LevelPlay : public ::testing::Test {
       }
     }
   }
-  engine::Vec2Int EmptyCell() const {
-    const GridData& grid = level->rules().gridData();
-    for (int x = 0; x < grid.width; ++x) {
-      for (int y = 0; y < grid.height; ++y) {
-        if (!grid.IsGoodCell(x, y) && level->rules().GetStatus(x, y) == CellStatus::Blank) return {x, y};
-      }
-    }
-    return {-1, -1};
-  }
+  engine::Vec2Int EmptyCell() const { return BlankEmptyCell(*level); }
   void OnWon(PlayerWonEvent) { ++wins; }
 
   TempDataFolder _data;

@@ -12,6 +12,7 @@
 #include "level/game_state_level.h"
 #include "level/quest_lose_reminder_view.h"
 #include "level/quest_reminder_view.h"
+#include "level_cells.h"
 #include "presentation/view.h"
 #include "scenes/game_scenes.h"
 #include "temp_data_folder.h"
@@ -76,15 +77,7 @@ class QuestConditions : public ::testing::Test {
       }
     }
   }
-  engine::Vec2Int EmptyCell() const {
-    const GridData& grid = level->rules().gridData();
-    for (int x = 0; x < grid.width; ++x) {
-      for (int y = 0; y < grid.height; ++y) {
-        if (!grid.IsGoodCell(x, y) && level->rules().GetStatus(x, y) == CellStatus::Blank) return {x, y};
-      }
-    }
-    return {-1, -1};
-  }
+  engine::Vec2Int EmptyCell() const { return BlankEmptyCell(*level); }
   void OnWon(PlayerWonEvent) { ++wins; }
 
   TempDataFolder _data;
