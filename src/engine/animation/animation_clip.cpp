@@ -32,6 +32,18 @@ void SortKeys(std::vector<Keyframe<T>>& keys) {
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
+// A track of one property whose keys (`keys`, a member of the track) are `list`, in time order.
+template <class T>
+AnimationTrack KeyedTrack(std::string_view path, AnimatedProperty property,
+                          std::vector<Keyframe<T>> AnimationTrack::*keys, std::initializer_list<Keyframe<T>> list) {
+  AnimationTrack track;
+  track.path = std::string(path);
+  track.property = property;
+  (track.*keys).assign(list);
+  SortKeys(track.*keys);
+  return track;
+}
+
 const SpritePtr kNoSprite;
 
 }  // namespace
@@ -91,68 +103,34 @@ AnimationTrack& AnimationClip::NewTrack(std::string_view path, AnimatedProperty 
 }
 
 AnimationClip& AnimationClip::Position(std::string_view path, std::initializer_list<Keyframe<Vec3>> keys) {
-  AnimationTrack track;
-  track.path = std::string(path);
-  track.property = AnimatedProperty::Position;
-  track.vectors.assign(keys);
-  SortKeys(track.vectors);
-  return AddTrack(std::move(track));
+  return AddTrack(KeyedTrack(path, AnimatedProperty::Position, &AnimationTrack::vectors, keys));
 }
 
 AnimationClip& AnimationClip::Scale(std::string_view path, std::initializer_list<Keyframe<Vec3>> keys) {
-  AnimationTrack track;
-  track.path = std::string(path);
-  track.property = AnimatedProperty::Scale;
-  track.vectors.assign(keys);
-  SortKeys(track.vectors);
-  return AddTrack(std::move(track));
+  return AddTrack(KeyedTrack(path, AnimatedProperty::Scale, &AnimationTrack::vectors, keys));
 }
 
 AnimationClip& AnimationClip::Tint(std::string_view path, std::initializer_list<Keyframe<Color>> keys) {
-  AnimationTrack track;
-  track.path = std::string(path);
-  track.property = AnimatedProperty::Color;
-  track.colors.assign(keys);
-  SortKeys(track.colors);
-  return AddTrack(std::move(track));
+  return AddTrack(KeyedTrack(path, AnimatedProperty::Color, &AnimationTrack::colors, keys));
 }
 
 AnimationClip& AnimationClip::Alpha(std::string_view path, std::initializer_list<Keyframe<float>> keys) {
-  AnimationTrack track;
-  track.path = std::string(path);
-  track.property = AnimatedProperty::Alpha;
-  track.floats.assign(keys);
-  SortKeys(track.floats);
-  return AddTrack(std::move(track));
+  return AddTrack(KeyedTrack(path, AnimatedProperty::Alpha, &AnimationTrack::floats, keys));
 }
 
 AnimationClip& AnimationClip::Value(std::string_view path, std::string_view field,
                                     std::initializer_list<Keyframe<float>> keys) {
-  AnimationTrack track;
-  track.path = std::string(path);
-  track.property = AnimatedProperty::Value;
+  AnimationTrack track = KeyedTrack(path, AnimatedProperty::Value, &AnimationTrack::floats, keys);
   track.field = std::string(field);
-  track.floats.assign(keys);
-  SortKeys(track.floats);
   return AddTrack(std::move(track));
 }
 
 AnimationClip& AnimationClip::Active(std::string_view path, std::initializer_list<Keyframe<bool>> keys) {
-  AnimationTrack track;
-  track.path = std::string(path);
-  track.property = AnimatedProperty::Active;
-  track.flags.assign(keys);
-  SortKeys(track.flags);
-  return AddTrack(std::move(track));
+  return AddTrack(KeyedTrack(path, AnimatedProperty::Active, &AnimationTrack::flags, keys));
 }
 
 AnimationClip& AnimationClip::Sprites(std::string_view path, std::initializer_list<Keyframe<SpritePtr>> keys) {
-  AnimationTrack track;
-  track.path = std::string(path);
-  track.property = AnimatedProperty::Sprite;
-  track.sprites.assign(keys);
-  SortKeys(track.sprites);
-  return AddTrack(std::move(track));
+  return AddTrack(KeyedTrack(path, AnimatedProperty::Sprite, &AnimationTrack::sprites, keys));
 }
 
 AnimationClip& AnimationClip::SpriteSequence(std::string_view path, const std::vector<SpritePtr>& frames,
